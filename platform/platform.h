@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/application.h"
+#include "platform/automation.h"
+#include "platform/form_host.h"
+#include "platform/hotkey_registrar.h"
+#include "platform/profile_file.h"
+#include "platform/shell.h"
+#include "platform/timers.h"
+#include "platform/tray.h"
+#include "platform/window_system.h"
+
+namespace platform {
+
+// Every service the program uses, provided by one backend.
+struct Platform {
+    Application& application;
+    WindowSystem& windows;
+    Shell& shell;
+    ProfileFile& profile;
+    Automation& automation;
+    HotkeyRegistrar& hotkeys;
+    TimerScheduler& timers;
+    Tray& tray;
+    FormHost& host;
+};
+
+}  // namespace platform

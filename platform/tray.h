@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+struct MenuItem {
+    std::string name;
+    std::string caption;  // "-" is a separator
+    std::function<void()> onClick;
+};
+
+// The notification-area icon and the main window's trips off and onto the screen.
+class Tray {
+public:
+    virtual ~Tray() = default;
+    // Adds the application's icon; false if the shell refused it.
+    virtual bool addIcon() = 0;
+    virtual void removeIcon() = 0;
+    virtual bool iconShown() const = 0;
+    // Hides the main window from the screen and the task bar, and brings it back.
+    virtual void hideMainWindow() = 0;
+    virtual void showMainWindow() = 0;
+    virtual void bringToForeground() = 0;
+    virtual Point cursorPosition() = 0;
+    // Shows the menu at the point and runs the chosen item's onClick.
+    virtual void showMenu(const std::vector<MenuItem*>& items, Point at) = 0;
+
+    // Set by the program: the icon's events.
+    std::function<void()> onDoubleClick;
+    std::function<void(Point)> onRightClick;
+};
+
+}  // namespace platform
