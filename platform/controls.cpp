@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 Control::Control(std::string name, ControlKind kind, Control* parent)
@@ -66,15 +68,17 @@ void Control::userClick() {
     if (onClick) onClick();
 }
 
-void Control::userType(char key) {
+void Control::userType(char32_t key) {
     if (!showing() || !enabled_) return;
     if (onKeyPress) onKeyPress(key);
     if (key == 0) return;
     std::string text = caption_;
     if (key == 8) {
+        // Remove the last character with its UTF-8 continuation bytes.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
         if (!text.empty()) text.pop_back();
     } else {
-        text.push_back(key);
+        text += utf8(key);
     }
     setCaption(text);
 }

@@ -86,13 +86,13 @@ public:
 
     std::function<void()> onClick;
     std::function<void()> onChange;
-    // A character typed into an edit box; set it to 0 to discard it.
-    std::function<void(char& key)> onKeyPress;
+    // A character typed into an edit box, as a Unicode code point; set it to 0 to discard it.
+    std::function<void(char32_t& key)> onKeyPress;
 
     // What the user does. A disabled or hidden control ignores clicks.
     void userClick();
     // Typing one character at the end of an edit box's text; backspace (8) removes the last one.
-    void userType(char key);
+    void userType(char32_t key);
     // The backend's edit box changed its own text (typing, paste).
     void userSetText(const std::string& text);
 

@@ -1,1 +1,28 @@
-// placeholder
+// The two hotkeys' commands: step the running slide show, then make sure the show is up.
+// They never report anything.
+#include "app/Unit1.h"
+#include "platform/errors.h"
+
+namespace {
+
+// Every intermediate object is a local reference, released when the step returns.
+void step(const platform::AutomationRef& application, const char* direction) {
+    if (!application) return;
+    try {
+        application->get("ActivePresentation").asObject()->get("SlideShowWindow").asObject()->get("View").asObject()->call(direction);
+    } catch (const platform::Error&) {
+        // No show is running yet: the steps below start it.
+    }
+    try {
+        application->put("Visible", platform::Variant::boolean(true));
+        application->get("ActivePresentation").asObject()->get("SlideShowSettings").asObject()->call("Run");
+    } catch (const platform::Error&) {
+        // PowerPoint has gone or has no presentation: nothing to do.
+    }
+}
+
+}  // namespace
+
+void TForm1::NextSlide() { step(PowerPointApp, "next"); }
+
+void TForm1::PreviousSlide() { step(PowerPointApp, "previous"); }

@@ -1,0 +1,151 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/hotkey_field.h"
+#include "platform/platform.h"
+#include "platform/timers.h"
+#include "platform/tray.h"
+#include "settings/IniFile.h"
+
+// The main window. It is also the controller: it owns every control, timer and menu item,
+// holds the state in them, and every event of the program ends in one of its methods.
+class TForm1 {
+public:
+    explicit TForm1(platform::Platform& platform);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Start-up, once the window exists.
+    void FormCreate();
+
+    // Settings and the controller's own actions.
+    void Button5Click();  // Save
+    void goaway();
+    void Excit1Click();
+    void readini();
+    void writeini();
+
+    // Sizing PowerPoint's frame window.
+    void Button1Click();  // Rightsize now!
+    void Timer1Timer();
+    void Button3Click();  // automatic resizing on/off
+    void N1Click();
+    void Button6Click();  // capture
+    void SRColorButton1Click();  // 500 by 500 test
+    void Button7Click();  // width +1
+    void Button8Click();  // width -1
+    void Button10Click();  // height +1
+    void Button9Click();  // height -1
+    void Edit1KeyPress(char32_t& Key);
+    void Edit2KeyPress(char32_t& Key);
+    void Edit1Change();
+    void Edit2Change();
+
+    // Hotkeys.
+    void Button4Click();
+    void WMHotKey(int id);
+    void HotKey1Change();
+    void HotKey2Change();
+
+    // PowerPoint.
+    void Timer2Timer();
+    void NextSlide();
+    void PreviousSlide();
+
+    // Tray.
+    void SRColorButton2Click();
+    void Restore1Click();
+    void Rightsizenow1Click();
+    bool inTray() const { return inTray_; }
+
+    // Runs a handler under the default exception report.
+    void handle(const std::function<void()>& handler);
+
+    // The window and its controls, parents before children.
+    platform::Control Form;
+    platform::Control Panel2;
+    platform::Control pptimage;
+    platform::Control Label1;
+    platform::Control SRColorButton2;
+    platform::Control Panel3;
+    platform::Control Label7;
+    platform::Control Panel4;
+    platform::Control Panel7;
+    platform::Control Panel6;
+    platform::Control Label8;
+    platform::Control Panel5;
+    platform::Control spy;
+    platform::Control Button4;
+    platform::Control Label3;
+    platform::HotKeyField HotKey1;
+    platform::Control Label4;
+    platform::HotKeyField HotKey2;
+    platform::Control Panel11;
+    platform::Control Image1;
+    platform::Control Panel8;
+    platform::Control Panel10;
+    platform::Control Label11;
+    platform::Control Panel1;
+    platform::Control resimage;
+    platform::Control Button3;
+    platform::Control SRColorButton1;
+    platform::Control Button1;
+    platform::Control Button6;
+    platform::Control Label5;
+    platform::Control Button8;
+    platform::Control Edit1;
+    platform::Control Button7;
+    platform::Control Label6;
+    platform::Control Button9;
+    platform::Control Edit2;
+    platform::Control Button10;
+    platform::Control Panel12;
+    platform::Control Image2;
+    platform::Control controlpptx;
+    platform::Control Edit3;
+    platform::Control Button5;
+
+    platform::Timer Timer1;
+    platform::Timer Timer2;
+
+    platform::MenuItem Restore1;
+    platform::MenuItem Rightsizenow1;
+    platform::MenuItem N1;
+    platform::MenuItem N3;
+    platform::MenuItem Excit1;
+    std::vector<platform::MenuItem*> PopupMenu1;
+
+private:
+    void layOut();
+    void wireEvents();
+    std::function<void()> handler(void (TForm1::*method)());
+    std::string registerHotKeys();
+    void reportRefusal(const std::string& refused);
+    void setFieldHotKey(platform::HotKeyField& field, std::uint16_t key, std::int32_t modifiers);
+    void nudge(platform::Control& field, int delta);
+    void keyFilter(char32_t& key);
+    void showPopupMenu(platform::Point at);
+    void restore();
+    void resetDisplay();
+    std::string presentationLine();
+
+    platform::Platform& platform_;
+    bool inTray_ = false;
+};
+
+// Unit-level state, alive from program load to program end.
+extern TForm1* Form1;
+extern platform::AutomationRef PowerPointApp;
+extern std::string IniName;
+extern std::unique_ptr<TIniFile> Ini;
+extern std::uint16_t Key1;
+extern std::int32_t Modifiers1;
+extern std::uint16_t Key2;
+extern std::int32_t Modifiers2;
+extern std::string OldPPTname;

@@ -1,0 +1,51 @@
+#include "hotkeys/HotkeyNames.h"
+
+#include <cstdio>
+
+#include "settings/HotKeyCodes.h"
+
+namespace {
+
+std::string keyName(std::uint16_t key) {
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+    if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
+    if (key >= 0x60 && key <= 0x69) return "Num " + std::to_string(key - 0x60);
+    switch (key) {
+        case 0x08: return "Backspace";
+        case 0x09: return "Tab";
+        case 0x0D: return "Enter";
+        case 0x13: return "Pause";
+        case 0x1B: return "Esc";
+        case 0x20: return "Space";
+        case 0x21: return "Page Up";
+        case 0x22: return "Page Down";
+        case 0x23: return "End";
+        case 0x24: return "Home";
+        case 0x25: return "Left";
+        case 0x26: return "Up";
+        case 0x27: return "Right";
+        case 0x28: return "Down";
+        case 0x2C: return "Print Screen";
+        case 0x2D: return "Insert";
+        case 0x2E: return "Delete";
+        case 0x6A: return "Num *";
+        case 0x6B: return "Num +";
+        case 0x6D: return "Num -";
+        case 0x6E: return "Num .";
+        case 0x6F: return "Num /";
+        default: break;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "key 0x%02X", static_cast<unsigned>(key));
+    return code;
+}
+
+}  // namespace
+
+std::string hotKeyName(std::uint16_t key, std::int32_t modifiers) {
+    std::string name;
+    if (modifiers & ModCtrl) name += "Ctrl+";
+    if (modifiers & ModShift) name += "Shift+";
+    if (modifiers & ModAlt) name += "Alt+";
+    return name + keyName(key);
+}
