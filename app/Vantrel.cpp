@@ -2,12 +2,17 @@
 
 #include "app/Unit1.h"
 
-int Vantrel(platform::Platform& platform) {
-    TForm1 form(platform);
-    Form1 = &form;
-    platform.host.createWindow(form.Form);
-    form.handle([&] { form.FormCreate(); });
+std::unique_ptr<TForm1> createMainWindow(platform::Platform& platform) {
+    auto form = std::make_unique<TForm1>(platform);
+    Form1 = form.get();
+    platform.host.createWindow(form->Form);
+    form->handle([&] { form->FormCreate(); });
     platform.host.showWindow();
+    return form;
+}
+
+int Vantrel(platform::Platform& platform) {
+    const std::unique_ptr<TForm1> form = createMainWindow(platform);
     platform.host.runMessageLoop();
     return 0;
 }
