@@ -10,10 +10,17 @@ const char* const FrameClass = "pptFrameClass";
 const char* const AutoResizeOff = "Auto resize is OFF";
 const char* const AutoResizeOn = "Auto resize is ON";
 
+// PowerPoint's frame window, unless there is none or it is minimised: a minimised frame reports
+// its icon's rectangle far off the screen, which is neither a size to copy nor one to change.
+platform::WindowHandle usableFrame(platform::WindowSystem& windows) {
+    const platform::WindowHandle frame = windows.findTopLevelWindow(FrameClass);
+    return frame && !windows.isMinimised(frame) ? frame : 0;
+}
+
 }  // namespace
 
 void TForm1::Button1Click() {
-    const platform::WindowHandle MyHandle = platform_.windows.findTopLevelWindow(FrameClass);
+    const platform::WindowHandle MyHandle = usableFrame(platform_.windows);
     if (!MyHandle) return;
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
     if (StrToInt(Edit1.text()) == WinRect.width() && StrToInt(Edit2.text()) == WinRect.height())
@@ -42,7 +49,7 @@ void TForm1::Button3Click() {
 void TForm1::N1Click() { Button3Click(); }
 
 void TForm1::Button6Click() {
-    const platform::WindowHandle MyHandle = platform_.windows.findTopLevelWindow(FrameClass);
+    const platform::WindowHandle MyHandle = usableFrame(platform_.windows);
     if (!MyHandle) return;
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
     Edit1.setText(std::to_string(WinRect.width()));
@@ -50,7 +57,7 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::SRColorButton1Click() {
-    const platform::WindowHandle MyHandle = platform_.windows.findTopLevelWindow(FrameClass);
+    const platform::WindowHandle MyHandle = usableFrame(platform_.windows);
     if (!MyHandle) return;
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
     platform_.windows.moveWindow(MyHandle, WinRect.left, WinRect.top, 500, 500, true);

@@ -208,3 +208,29 @@ TEST_F(ResizingTest, TimersKeepRunningInsideAnOpenMessageBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResizingTest, AMinimisedFrameIsLeftAloneUntilRestored) {
+    startPowerPoint();
+    start();
+    sim.windows().setRect(sim.powerPointWindow(), {100, 80, 900, 680});
+    sim.windows().minimise(sim.powerPointWindow());
+    form->Button3.userClick();  // off: capture and test are usable
+    const int before = sim.windows().moveCount();
+    form->Button1.userClick();
+    form->Button6.userClick();
+    form->SRColorButton1.userClick();
+    EXPECT_EQ(sim.windows().moveCount(), before);
+    EXPECT_EQ(form->Edit1.text(), "1188");
+    EXPECT_EQ(form->Edit2.text(), "720");
+
+    form->Button3.userClick();  // on
+    sim.clock().advance(4000);
+    EXPECT_EQ(sim.windows().moveCount(), before);
+    sim.windows().restore(sim.powerPointWindow());
+    sim.clock().advance(2000);
+    EXPECT_EQ(frame(), (platform::Rect{100, 80, 1288, 800}));
+}
+
+}  // namespace
