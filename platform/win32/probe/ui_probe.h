@@ -1,0 +1,60 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/window_system.h"
+
+// Looking at and driving another program's windows, as a user or UI automation would.
+namespace probe {
+
+using Window = platform::WindowHandle;
+
+std::vector<Window> childWindows(Window parent);  // every descendant
+Window findChildByText(Window parent, const std::string& text);
+Window findChildByClassAndText(Window parent, const std::string& className, const std::string& text);
+// The deepest visible child under a point of the window's client area; 0 if none.
+Window childAt(Window window, platform::Point clientPoint);
+std::string windowText(Window window);
+std::string className(Window window);
+bool isVisible(Window window);
+bool isEnabled(Window window);
+platform::Rect windowRect(Window window);
+platform::Point clientSize(Window window);
+// The window's rectangle in its parent's client coordinates.
+platform::Rect rectInParent(Window window);
+Window parentOf(Window window);
+unsigned long styleOf(Window window);
+
+// A click as the user makes it on that window, in its centre.
+void click(Window window);
+void setText(Window window, const std::string& text);
+void postClose(Window window);
+void bringToForeground(Window window);
+
+// Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2, Shift 4).
+void pressKeys(int modifiers, unsigned short virtualKey);
+
+// The screen pixel's colour as 0xRRGGBB.
+platform::Colour screenPixel(int x, int y);
+platform::Point clientToScreen(Window window, platform::Point point);
+
+// Pumps this thread's messages until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// Points the user's Documents folder elsewhere; the old place comes back on destruction.
+class DocumentsFolderOverride {
+public:
+    explicit DocumentsFolderOverride(const std::string& path);
+    ~DocumentsFolderOverride();
+    DocumentsFolderOverride(const DocumentsFolderOverride&) = delete;
+    DocumentsFolderOverride& operator=(const DocumentsFolderOverride&) = delete;
+
+private:
+    std::wstring previousUserShellFolder_;
+    std::wstring previousShellFolder_;
+};
+
+}  // namespace probe
