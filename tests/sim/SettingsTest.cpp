@@ -1,5 +1,7 @@
 #include "VantrelFixture.h"
 
+#include "SettingsCases.h"
+
 #include "app/ExceptionReport.h"
 #include "platform/sim/ini_format.h"
 
@@ -40,14 +42,6 @@ TEST_F(SettingsTest, SaveWritesTheSixKeysInOrderAndHidesThePictures) {
     EXPECT_TRUE(sim.application().boxes().empty());
 }
 
-struct ReadCase {
-    const char* name;
-    const char* file;
-    const char* width;
-    const char* height;
-    std::uint16_t hotKey1;
-};
-
 class ReadSettings : public VantrelTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadSettings, ReadsTheFileAsTheRulesSay) {
@@ -58,21 +52,8 @@ TEST_P(ReadSettings, ReadsTheFileAsTheRulesSay) {
     EXPECT_EQ(form->HotKey1.value(), GetParam().hotKey1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadSettings,
-    ::testing::Values(
-        ReadCase{"hex", "[PowerPoint]\r\nwidth=0x500\r\nheight=0X2D0\r\n", "1280", "720", 49230},
-        ReadCase{"hex_upper_prefix", "[PowerPoint]\r\nwidth=0X500\r\n", "1280", "720", 49230},
-        ReadCase{"not_a_number", "[PowerPoint]\r\nwidth=abc\r\nheight=12x\r\n", "1188", "720", 49230},
-        ReadCase{"empty_values", "[PowerPoint]\r\nwidth=\r\nheight=\r\n", "1188", "720", 49230},
-        ReadCase{"bare_0x", "[PowerPoint]\r\nwidth=0x\r\n", "1188", "720", 49230},
-        ReadCase{"negative", "[PowerPoint]\r\nwidth=-5\r\n", "-5", "720", 49230},
-        ReadCase{"past_32_bits", "[PowerPoint]\r\nwidth=4294967296\r\nheight=0x100000000\r\n", "1188", "720", 49230},
-        ReadCase{"other_order_and_case",
-                 "[Other]\r\nwidth=1\r\n[POWERPOINT]\r\nHEIGHT=600\r\nMODIFIERS1=2\r\nKEY1=75\r\nWidth=800\r\n",
-                 "800", "600", 0x4000 | 75},
-        ReadCase{"key_keeps_low_16_bits", "[PowerPoint]\r\nkey1=65614\r\nModifiers1=0\r\n", "1188", "720", 78}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ReadSettings, ::testing::ValuesIn(readCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, OtherSectionsAndKeysSurviveASave) {
     writeSettings("; presenter notes\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nHEIGHT=600\r\ncolour=red\r\n[Last]\r\nx=1\r\n");
