@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace sim {
+
+// The Windows profile (INI) format on file contents, without file access.
+//   [Section]
+//   key=value
+// Sections and keys are found without regard to case; the first of each counts.
+
+// The trimmed value (at most 2047 characters), or nothing when the section or key is missing.
+std::optional<std::string> iniRead(const std::string& content, const std::string& section,
+                                   const std::string& key);
+
+// The content with key=value written: the key's line is replaced where it is, or the line is
+// added after the last non-blank line of the section, or the section is added at the end.
+// Every other line is kept byte for byte; the lines written end with CRLF. Writing the value
+// the key already has changes nothing.
+std::string iniWrite(const std::string& content, const std::string& section,
+                     const std::string& key, const std::string& value);
+
+}  // namespace sim

@@ -1,0 +1,45 @@
+#include "platform/sim/sim_clock.h"
+
+#include <algorithm>
+
+namespace sim {
+
+void SimClock::start(platform::Timer& timer) { arm(timer); }
+
+void SimClock::stop(platform::Timer& timer) { armed_.erase(&timer); }
+
+void SimClock::arm(platform::Timer& timer) {
+    armed_[&timer] = Armed{now_ + timer.interval(), armings_++};
+}
+
+platform::Timer* SimClock::nextDue(std::uint64_t until) const {
+    platform::Timer* next = nullptr;
+    const Armed* best = nullptr;
+    for (const auto& [timer, armed] : armed_) {
+        if (armed.due > until) continue;
+        if (!best || armed.due < best->due || (armed.due == best->due && armed.order < best->order)) {
+            next = timer;
+            best = &armed;
+        }
+    }
+    return next;
+}
+
+void SimClock::advance(std::uint64_t milliseconds) {
+    const std::uint64_t until = now_ + milliseconds;
+    while (platform::Timer* timer = nextDue(until)) {
+        now_ = std::max(now_, armed_[timer].due);
+        // Re-armed before the tick, so a tick that restarts or stops the timer has the last word.
+        arm(*timer);
+        timer->tick();
+    }
+    now_ = std::max(now_, until);
+}
+
+std::optional<std::uint64_t> SimClock::dueAt(const platform::Timer& timer) const {
+    auto it = armed_.find(const_cast<platform::Timer*>(&timer));
+    if (it == armed_.end()) return std::nullopt;
+    return it->second.due;
+}
+
+}  // namespace sim

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/timers.h"
+
+namespace sim {
+
+// A clock that moves only when told: advance() fires the timers that fall due, in time order.
+// Timers due at the same moment fire in the order they were armed.
+class SimClock : public platform::TimerScheduler {
+public:
+    void start(platform::Timer& timer) override;
+    void stop(platform::Timer& timer) override;
+
+    std::uint64_t now() const { return now_; }
+    // Moves the clock forward; may be called again from inside a tick (a modal box).
+    void advance(std::uint64_t milliseconds);
+    // When the timer fires next, if it is armed.
+    std::optional<std::uint64_t> dueAt(const platform::Timer& timer) const;
+
+private:
+    struct Armed {
+        std::uint64_t due;
+        std::uint64_t order;
+    };
+    void arm(platform::Timer& timer);
+    platform::Timer* nextDue(std::uint64_t until) const;
+
+    std::uint64_t now_ = 0;
+    std::uint64_t armings_ = 0;
+    std::map<platform::Timer*, Armed> armed_;
+};
+
+}  // namespace sim

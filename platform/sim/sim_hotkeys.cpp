@@ -1,0 +1,65 @@
+#include "platform/sim/sim_hotkeys.h"
+
+#include <algorithm>
+
+namespace sim {
+namespace {
+
+// MOD_NOREPEAT only changes the repeat behaviour, not which combination it is.
+constexpr std::int32_t NoRepeat = 0x4000;
+
+}  // namespace
+
+bool SimHotkeys::same(Combination a, std::int32_t modifiers, std::uint16_t key) {
+    return (a.modifiers & ~NoRepeat) == (modifiers & ~NoRepeat) && a.key == key;
+}
+
+bool SimHotkeys::taken(std::int32_t modifiers, std::uint16_t key) const {
+    for (const Registration& r : registered_)
+        if (same(Combination{r.modifiers, r.key}, modifiers, key)) return true;
+    for (const Combination& c : elsewhere_)
+        if (same(c, modifiers, key)) return true;
+    return false;
+}
+
+bool SimHotkeys::registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) {
+    const bool ok = !taken(modifiers, key);
+    if (ok) registered_.push_back(Registration{id, modifiers, key});
+    log_.push_back("register " + std::to_string(id) + " " + std::to_string(modifiers) + " " +
+                   std::to_string(key) + (ok ? " ok" : " refused"));
+    return ok;
+}
+
+void SimHotkeys::unregisterHotKey(int id) {
+    log_.push_back("unregister " + std::to_string(id));
+    auto it = std::find_if(registered_.begin(), registered_.end(),
+                           [id](const Registration& r) { return r.id == id; });
+    if (it != registered_.end()) registered_.erase(it);
+}
+
+bool SimHotkeys::press(std::int32_t modifiers, std::uint16_t key) {
+    for (const Registration& r : registered_) {
+        if (!same(Combination{r.modifiers, r.key}, modifiers, key)) continue;
+        const int id = r.id;  // the handler may change the registrations
+        if (onHotKey) onHotKey(id);
+        return true;
+    }
+    return false;
+}
+
+void SimHotkeys::holdElsewhere(std::int32_t modifiers, std::uint16_t key) {
+    elsewhere_.push_back(Combination{modifiers, key});
+}
+
+void SimHotkeys::releaseElsewhere(std::int32_t modifiers, std::uint16_t key) {
+    elsewhere_.erase(std::remove_if(elsewhere_.begin(), elsewhere_.end(),
+                                    [&](const Combination& c) { return same(c, modifiers, key); }),
+                     elsewhere_.end());
+}
+
+bool SimHotkeys::isRegistered(int id) const {
+    return std::any_of(registered_.begin(), registered_.end(),
+                       [id](const Registration& r) { return r.id == id; });
+}
+
+}  // namespace sim

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/tray.h"
+
+namespace sim {
+
+// The notification area and the main window's visibility, with the icon's mouse events.
+class SimTray : public platform::Tray {
+public:
+    struct ShownMenu {
+        std::vector<std::string> names;
+        std::vector<std::string> captions;  // as they read when the menu opened
+        platform::Point at;
+    };
+
+    // A second add while the icon shows is refused, as the shell refuses a duplicate icon.
+    bool addIcon() override;
+    void removeIcon() override { iconShown_ = false; }
+    bool iconShown() const override { return iconShown_; }
+    void hideMainWindow() override;
+    void showMainWindow() override { mainWindowVisible_ = true; }
+    void bringToForeground() override { foreground_ = true; }
+    platform::Point cursorPosition() override { return cursor_; }
+    // Records the menu; it stays open until chooseMenuItem() or the next menu.
+    void showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) override;
+
+    int addIconCalls() const { return addIconCalls_; }
+    bool mainWindowVisible() const { return mainWindowVisible_; }
+    bool foreground() const { return foreground_; }
+    void setCursorPosition(platform::Point at) { cursor_ = at; }
+    const std::vector<ShownMenu>& menus() const { return menus_; }
+
+    // The user's actions on the icon; false when there is no icon (or no such open menu item).
+    bool doubleClick();
+    bool rightClick(platform::Point at);
+    bool chooseMenuItem(const std::string& name);
+
+private:
+    bool iconShown_ = false;
+    int addIconCalls_ = 0;
+    bool mainWindowVisible_ = true;
+    bool foreground_ = false;
+    platform::Point cursor_;
+    std::vector<ShownMenu> menus_;
+    std::vector<platform::MenuItem*> openMenu_;
+};
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+#include "platform/sim/sim_hotkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t CtrlAlt = 3;
+constexpr std::uint16_t N = 'N', P = 'P';
+
+struct Keyboard {
+    sim::SimHotkeys hotkeys;
+    std::vector<int> arrived;
+    Keyboard() {
+        hotkeys.onHotKey = [this](int id) { arrived.push_back(id); };
+    }
+};
+
+TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
+    Keyboard k;
+    ASSERT_TRUE(k.hotkeys.registerHotKey(1, CtrlAlt, N));
+    ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, P));
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
+    EXPECT_FALSE(k.hotkeys.press(2, N));        // Ctrl+N alone
+    EXPECT_FALSE(k.hotkeys.press(CtrlAlt | 4, N));  // with Shift
+    EXPECT_EQ(k.arrived, (std::vector<int>{2, 1}));
+}
+
+TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
+    Keyboard k;
+    k.hotkeys.holdElsewhere(CtrlAlt, N);
+    EXPECT_FALSE(k.hotkeys.registerHotKey(1, CtrlAlt, N));
+    EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));  // the other program gets it
+    ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
+    EXPECT_FALSE(k.hotkeys.registerHotKey(1, CtrlAlt, P));  // already ours under id 2
+    EXPECT_TRUE(k.arrived.empty());
+    EXPECT_EQ(k.hotkeys.log(), (std::vector<std::string>{"register 1 3 78 refused", "register 2 3 80 ok",
+                                                         "register 1 3 80 refused"}));
+}
+
+TEST(SimHotkeys, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {
+    Keyboard k;
+    k.hotkeys.registerHotKey(1, CtrlAlt, N);
+    k.hotkeys.unregisterHotKey(2);
+    k.hotkeys.unregisterHotKey(1);
+    EXPECT_FALSE(k.hotkeys.isRegistered(1));
+    EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));
+    EXPECT_TRUE(k.hotkeys.registerHotKey(1, CtrlAlt, N));  // free again
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
+    EXPECT_EQ(k.arrived, (std::vector<int>{1}));
+}
+
+TEST(SimHotkeys, RegisteringAnIdentifierAgainKeepsBothCombinations) {
+    Keyboard k;
+    k.hotkeys.registerHotKey(1, CtrlAlt, N);
+    k.hotkeys.registerHotKey(1, CtrlAlt, 'M');
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, 'M'));
+    k.hotkeys.unregisterHotKey(1);
+    EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));
+    EXPECT_TRUE(k.hotkeys.press(CtrlAlt, 'M'));
+}
+
+}  // namespace
