@@ -136,6 +136,22 @@ void setText(Window window, const std::string& text) {
 
 void postClose(Window window) { PostMessageW(hwnd(window), WM_CLOSE, 0, 0); }
 
+void moveWindow(Window window, platform::Rect r) {
+    MoveWindow(hwnd(window), r.left, r.top, r.width(), r.height(), TRUE);
+}
+
+std::string messageBoxText(unsigned long processId) {
+    for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner != processId || !IsWindowVisible(w)) continue;
+        // The box's message is its static text with the control id 0xFFFF.
+        if (HWND text = GetDlgItem(w, 0xFFFF)) return windowText(handle(text));
+        return windowText(handle(w));
+    }
+    return {};
+}
+
 void bringToForeground(Window window) { SetForegroundWindow(hwnd(window)); }
 
 void pressKeys(int modifiers, unsigned short virtualKey) {

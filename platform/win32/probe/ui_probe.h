@@ -32,6 +32,9 @@ unsigned long styleOf(Window window);
 void click(Window window);
 void setText(Window window, const std::string& text);
 void postClose(Window window);
+void moveWindow(Window window, platform::Rect rect);
+// The text of a message box that a process shows now; empty if it shows none.
+std::string messageBoxText(unsigned long processId);
 void bringToForeground(Window window);
 
 // Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2, Shift 4).
