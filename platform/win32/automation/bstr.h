@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include <windows.h>
+#include <oleauto.h>
+
+namespace win32::com {
+
+// Owns one BSTR. Lengths are explicit, so embedded NUL characters survive.
+class Bstr {
+public:
+    Bstr() = default;
+    explicit Bstr(const std::string& utf8);
+    ~Bstr() { SysFreeString(value_); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+
+    BSTR get() const { return value_; }
+    // Hands the string over, e.g. into a VARIANT or EXCEPINFO that frees it.
+    BSTR release();
+
+private:
+    BSTR value_ = nullptr;
+};
+
+std::string utf8FromUtf16(const wchar_t* text, std::size_t length);
+// A BSTR's full length, embedded NULs included; a null BSTR is the empty text.
+std::string utf8FromBstr(BSTR text);
+
+}  // namespace win32::com

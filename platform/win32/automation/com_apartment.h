@@ -1,0 +1,23 @@
+#pragma once
+
+struct IMessageFilter;
+
+namespace win32 {
+
+// The calling thread's COM apartment (OleInitialize) with the CallFilter installed, for as
+// long as this object lives. Raises platform::AutomationError when COM cannot start. The
+// header names no Windows type, so code that only holds an apartment stays portable.
+class ComApartment {
+public:
+    static constexpr unsigned long defaultCallTimeoutMs = 5000;
+
+    explicit ComApartment(unsigned long callTimeoutMs = defaultCallTimeoutMs);
+    ~ComApartment();
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    IMessageFilter* previousFilter_ = nullptr;  // owned: one reference, given back at the end
+};
+
+}  // namespace win32

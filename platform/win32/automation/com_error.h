@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include <windows.h>
+
+namespace win32::com {
+
+// "0x80004005": how an HRESULT appears in every error message.
+std::string hresultText(HRESULT hr);
+
+// Raises platform::AutomationError: "<what> (HRESULT 0x...)".
+[[noreturn]] void raise(const std::string& what, HRESULT hr);
+
+}  // namespace win32::com

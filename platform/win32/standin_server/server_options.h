@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/automation.h"
+
+namespace win32 {
+
+// What the stand-in server is told on its command line.
+struct ServerOptions {
+    struct Deck {
+        std::string name;
+        int slides = 1;
+    };
+    bool skipRegistration = false;  // --no-register
+    bool unregister = false;        // --unregister
+    platform::Variant name;         // --name TEXT (empty: the model's default)
+    platform::Variant version;      // --version TEXT
+    platform::Variant build;        // --build VALUE: an integer if it is one, else text
+    std::vector<Deck> presentations;  // --presentation NAME:SLIDES, the last one active
+    bool slideShow = false;           // --show
+    int left = 100, top = 80, width = 1280, height = 800;  // --rect L,T,W,H
+    bool minimised = false;           // --minimised
+};
+
+// Raises platform::Error naming the argument that is not understood.
+ServerOptions parseServerOptions(const std::vector<std::string>& args);
+
+}  // namespace win32
