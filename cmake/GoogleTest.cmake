@@ -16,3 +16,22 @@ if(VT_TESTS)
 else()
   message(STATUS "GoogleTest not found: building the program without its tests")
 endif()
+
+# Registers a GoogleTest executable. Natively each test case is its own CTest test; under Wine
+# the executable runs once, as every start of a Windows program there costs far more than a case.
+function(vt_add_gtest target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_environment)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
+
+# Under Wine: one prefix and display for the whole run, made first and ended last.
+if(VT_TESTS AND CMAKE_CROSSCOMPILING AND WIN32)
+  add_test(NAME wine_environment_start COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-env run ${VT_WINE_ROOT} cmd /c exit)
+  add_test(NAME wine_environment_stop COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-env stop ${VT_WINE_ROOT})
+  set_tests_properties(wine_environment_start PROPERTIES FIXTURES_SETUP wine_environment)
+  set_tests_properties(wine_environment_stop PROPERTIES FIXTURES_CLEANUP wine_environment)
+endif()

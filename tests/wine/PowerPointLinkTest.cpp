@@ -72,15 +72,14 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     ppt.clearLog();
     probe::pressKeys(CtrlAlt, 'N');
     ASSERT_TRUE(slideBecomes(ppt, 2));
-    // The status poll interleaves its own calls; the command's own calls keep their order.
-    std::vector<std::string> command;
-    for (const std::string& call : ppt.callLog())
-        if (call != "Version" && call != "Name" && call != "build" && call != "Slides" && call != "Count")
-            command.push_back(call);
+    // The status poll's calls come before or after the command's, never among them.
     const std::vector<std::string> expected = {"ActivePresentation", "SlideShowWindow", "View", "next", "put Visible",
                                                "ActivePresentation", "SlideShowSettings", "Run"};
-    EXPECT_NE(std::search(command.begin(), command.end(), expected.begin(), expected.end()), command.end())
-        << ::testing::PrintToString(command);
+    std::vector<std::string> log;
+    EXPECT_TRUE(probe::waitUntil([&] {
+        log = ppt.callLog();
+        return std::search(log.begin(), log.end(), expected.begin(), expected.end()) != log.end();
+    }, 2s)) << ::testing::PrintToString(log);
 
     probe::pressKeys(CtrlAlt, 'P');
     EXPECT_TRUE(slideBecomes(ppt, 1));

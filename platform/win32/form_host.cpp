@@ -1,0 +1,323 @@
+#include "platform/win32/form_host.h"
+
+#include <algorithm>
+
+#include <commctrl.h>
+
+#include "platform/errors.h"
+#include "platform/hotkey_field.h"
+#include "platform/win32/painting.h"
+#include "platform/win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+using platform::ControlKind;
+
+constexpr const wchar_t* panelClassName = L"VantrelPanel";
+constexpr const wchar_t* pictureClassName = L"VantrelPicture";
+constexpr DWORD formStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowKind windowKindOf(const platform::Control& control) {
+    const platform::Appearance& look = control.appearance;
+    const DWORD tabStop = look.tabStop ? WS_TABSTOP : 0;
+    switch (control.kind()) {
+        case ControlKind::Form:
+        case ControlKind::Panel:
+            // Tab and the dialog keys look for tab stops inside panels too.
+            return {panelClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case ControlKind::Picture: return {pictureClassName, 0, 0};
+        case ControlKind::Label: {
+            DWORD type = SS_LEFTNOWORDWRAP;
+            if (look.centreVertically)
+                type = SS_OWNERDRAW;
+            else if (look.wordWrap)
+                type = SS_LEFT;
+            return {L"STATIC", type | SS_NOPREFIX | SS_NOTIFY, 0};
+        }
+        case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW, 0};
+        case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
+        case ControlKind::HotKeyField: return {HOTKEY_CLASSW, tabStop, 0};
+        case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tabStop, 0};
+    }
+    return {panelClassName, 0, 0};
+}
+
+bool isSubclassed(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::HotKeyField ||
+           kind == ControlKind::FlatButton || kind == ControlKind::CheckBox;
+}
+
+RECT frameFor(const platform::Rect& client) {
+    RECT frame{0, 0, client.width(), client.height()};
+    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
+    return frame;
+}
+
+}  // namespace
+
+Win32FormHost::Win32FormHost(MainWindow& mainWindow, platform::Application& application)
+    : mainWindow_(mainWindow), application_(application) {}
+
+Win32FormHost::~Win32FormHost() {
+    // The controls may already be gone; the window must not reach them any more.
+    live_ = false;
+    destroyWindow();
+}
+
+void Win32FormHost::registerClasses() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    bigIcon_ = loadAppIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = loadAppIcon(GetSystemMetrics(SM_CXSMICON));
+
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = windowProcedure;
+    form.hInstance = instance;
+    form.hIcon = bigIcon_.get();
+    form.hIconSm = smallIcon_.get();
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.lpszClassName = formClassName;
+    RegisterClassExW(&form);
+
+    WNDCLASSEXW child = form;
+    child.hIcon = child.hIconSm = nullptr;
+    child.lpszClassName = panelClassName;
+    RegisterClassExW(&child);
+    child.lpszClassName = pictureClassName;
+    RegisterClassExW(&child);
+}
+
+ControlWindow& Win32FormHost::addRecord(platform::Control& control) {
+    auto record = std::make_unique<ControlWindow>();
+    record->host = this;
+    record->control = &control;
+    ControlWindow& result = *record;
+    byControl_[&control] = &result;
+    records_.push_back(std::move(record));
+    return result;
+}
+
+void Win32FormHost::createWindow(platform::Control& form) {
+    form_ = &form;
+    live_ = true;
+    registerClasses();
+    ControlWindow& record = addRecord(form);
+    const RECT frame = frameFor(form.appearance.bounds);
+    // Hidden until showWindow; the window procedure announces it to the services at once.
+    HWND window = CreateWindowExW(formExStyle, formClassName, widen(form.caption()).c_str(),
+                                  formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), &record);
+    if (!window) throw platform::Error("The main window could not be created.");
+    byWindow_[window] = &record;
+    tooltips_.create(window);
+    for (platform::Control* child : form.children()) createTree(*child);
+    orderSiblings(form);
+    form.attach(this);
+}
+
+void Win32FormHost::createTree(platform::Control& control) {
+    createChild(addRecord(control));
+    for (platform::Control* child : control.children()) createTree(*child);
+    orderSiblings(control);
+}
+
+platform::Rect Win32FormHost::boundsOf(ControlWindow& record) {
+    const platform::Control& control = *record.control;
+    platform::Rect bounds = control.appearance.bounds;
+    if (control.kind() == ControlKind::Label && (bounds.width() <= 0 || bounds.height() <= 0)) {
+        record.sizedToText = true;
+        const SIZE size = measureText(control, bounds.width(), gdi_);
+        if (bounds.width() <= 0) bounds.right = bounds.left + size.cx;
+        bounds.bottom = bounds.top + size.cy;
+    }
+    return bounds;
+}
+
+void Win32FormHost::createChild(ControlWindow& record) {
+    platform::Control& control = *record.control;
+    const ControlWindow* parent = byControl_.at(control.parent());
+    const WindowKind kind = windowKindOf(control);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
+    if (control.visible()) style |= WS_VISIBLE;
+    if (!control.enabled()) style |= WS_DISABLED;
+    const platform::Rect bounds = boundsOf(record);
+
+    record.settingByProgram = true;
+    HWND window = CreateWindowExW(
+        kind.exStyle, kind.className, widen(control.caption()).c_str(), style, bounds.left,
+        bounds.top, bounds.width(), bounds.height(), parent->window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)), GetModuleHandleW(nullptr),
+        &record);
+    record.settingByProgram = false;
+    if (!window) throw platform::Error("The window of " + control.name() + " could not be created.");
+    record.window = window;
+    byWindow_[window] = &record;
+    if (isSubclassed(control.kind()))
+        SetWindowSubclass(window, subclassProcedure, 1, reinterpret_cast<DWORD_PTR>(&record));
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(control.appearance.fontHeight)),
+                 FALSE);
+    if (control.kind() == ControlKind::CheckBox)
+        SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (control.kind() == ControlKind::HotKeyField) mirrorHotKey(record);
+    if (!control.hint().empty()) tooltips_.set(window, control.hint());
+}
+
+void Win32FormHost::orderSiblings(const platform::Control& parent) {
+    // Tab follows the order of the sibling windows: the tab stops go after the others, by tab
+    // order. Labels and pictures go last of all, so that the windows they overlap stay on top
+    // of them, as controls drawn on their parent would be.
+    std::vector<const platform::Control*> stops, drawnOnParent;
+    for (const platform::Control* child : parent.children()) {
+        if (child->appearance.tabStop) stops.push_back(child);
+        if (child->kind() == ControlKind::Label || child->kind() == ControlKind::Picture)
+            drawnOnParent.push_back(child);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) {
+        return a->appearance.tabOrder < b->appearance.tabOrder;
+    });
+    stops.insert(stops.end(), drawnOnParent.begin(), drawnOnParent.end());
+    for (const platform::Control* child : stops)
+        SetWindowPos(windowOf(*child), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32FormHost::showWindow() {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(window, SW_SHOW);
+        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
+    } else {
+        ShowWindow(window, SW_SHOW);
+    }
+    UpdateWindow(window);
+}
+
+void Win32FormHost::runMessageLoop() {
+    MSG message{};
+    while (!application_.terminated()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) break;
+        // The dialog manager gives Tab its meaning: from one tab stop to the next.
+        HWND window = mainWindow_.handle();
+        if (window && IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // Ending the loop ends the window and what it owns (the tray icon among them) while the
+    // controls still exist.
+    destroyWindow();
+    live_ = false;
+}
+
+void Win32FormHost::destroyWindow() {
+    if (HWND window = mainWindow_.handle()) DestroyWindow(window);
+}
+
+HWND Win32FormHost::windowOf(const platform::Control& control) const {
+    const auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second->window;
+}
+
+ControlWindow* Win32FormHost::recordOf(HWND window) const {
+    const auto it = byWindow_.find(window);
+    return it == byWindow_.end() ? nullptr : it->second;
+}
+
+platform::Colour Win32FormHost::backgroundBehind(const platform::Control& control) const {
+    const platform::Control* parent = control.parent();
+    return parent ? parent->appearance.background : control.appearance.background;
+}
+
+void Win32FormHost::setWindowText(ControlWindow& record) {
+    record.settingByProgram = true;
+    SetWindowTextW(record.window, widen(record.control->caption()).c_str());
+    record.settingByProgram = false;
+    if (record.sizedToText) {
+        const platform::Rect bounds = boundsOf(record);
+        MoveWindow(record.window, bounds.left, bounds.top, bounds.width(), bounds.height(), TRUE);
+    }
+    InvalidateRect(record.window, nullptr, TRUE);
+}
+
+void Win32FormHost::mirrorHotKey(ControlWindow& record) {
+    const auto* field = dynamic_cast<const platform::HotKeyField*>(record.control);
+    if (!field) return;
+    record.settingByProgram = true;
+    SendMessageW(record.window, HKM_SETRULES, field->invalidCombinations(),
+                 MAKELPARAM(field->replacementModifiers(), 0));
+    SendMessageW(record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, field->modifiers()), 0);
+    record.settingByProgram = false;
+}
+
+void Win32FormHost::changed(platform::Control& control, platform::Property property) {
+    const auto it = byControl_.find(&control);
+    if (it == byControl_.end() || !it->second->window) return;
+    ControlWindow& record = *it->second;
+    HWND window = record.window;
+    const bool isForm = &control == form_;
+    switch (property) {
+        case platform::Property::Caption: setWindowText(record); break;
+        case platform::Property::Visible:
+            // The main window goes on and off the screen through the host and the tray.
+            if (isForm) break;
+            if (!control.visible()) {
+                HWND focused = GetFocus();
+                ShowWindow(window, SW_HIDE);
+                // Keystrokes must not go on into a control that cannot be seen.
+                if (focused && (focused == window || IsChild(window, focused)))
+                    SetFocus(mainWindow_.handle());
+            } else {
+                ShowWindow(window, SW_SHOWNA);
+            }
+            break;
+        case platform::Property::Enabled:
+            EnableWindow(window, control.enabled() ? TRUE : FALSE);
+            InvalidateRect(window, nullptr, TRUE);
+            break;
+        case platform::Property::Checked:
+            SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case platform::Property::Hint:
+            if (!isForm) tooltips_.set(window, control.hint());
+            break;
+        case platform::Property::HotKey: mirrorHotKey(record); break;
+        case platform::Property::Bounds:
+            if (isForm) {
+                const RECT frame = frameFor(control.appearance.bounds);
+                SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left,
+                             frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            } else {
+                const platform::Rect bounds = boundsOf(record);
+                MoveWindow(window, bounds.left, bounds.top, bounds.width(), bounds.height(), TRUE);
+            }
+            break;
+        case platform::Property::Focus: break;
+    }
+}
+
+bool Win32FormHost::focus(platform::Control& control) {
+    HWND window = windowOf(control);
+    if (!window || !IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
+    SetFocus(window);
+    return GetFocus() == window;
+}
+
+}  // namespace win32

@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <windows.h>
+
+#include "platform/application.h"
+#include "platform/form_host.h"
+#include "platform/win32/gdi.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/tooltips.h"
+
+namespace win32 {
+
+class Win32FormHost;
+
+// One control and the window that shows it.
+struct ControlWindow {
+    Win32FormHost* host = nullptr;
+    platform::Control* control = nullptr;
+    HWND window = nullptr;
+    bool sizedToText = false;       // a label without a size follows its text
+    bool settingByProgram = false;  // the change notification that follows is our own echo
+    HWND focusBeforePress = nullptr;
+    wchar_t highSurrogate = 0;      // first half of a character typed as two WM_CHARs
+};
+
+// The main window ("TForm1") and one real child window per control of the tree. Changes of
+// the controls are mirrored into the windows; what the user does goes back through the
+// controls' user* calls.
+class Win32FormHost final : public platform::FormHost, public platform::ControlObserver {
+public:
+    Win32FormHost(MainWindow& mainWindow, platform::Application& application);
+    ~Win32FormHost() override;
+    Win32FormHost(const Win32FormHost&) = delete;
+    Win32FormHost& operator=(const Win32FormHost&) = delete;
+
+    static constexpr const wchar_t* formClassName = L"TForm1";
+
+    void createWindow(platform::Control& form) override;
+    void showWindow() override;
+    void runMessageLoop() override;
+
+    void changed(platform::Control& control, platform::Property property) override;
+    bool focus(platform::Control& control) override;
+
+    // The window of a control; null before it was created or after it was destroyed.
+    HWND windowOf(const platform::Control& control) const;
+    HWND tooltipWindow() const { return tooltips_.window(); }
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+
+    void registerClasses();
+    ControlWindow& addRecord(platform::Control& control);
+    void createTree(platform::Control& control);
+    void createChild(ControlWindow& record);
+    void orderSiblings(const platform::Control& parent);
+    platform::Rect boundsOf(ControlWindow& record);
+    void setWindowText(ControlWindow& record);
+    void mirrorHotKey(ControlWindow& record);
+    void destroyWindow();
+
+    ControlWindow* recordOf(HWND window) const;
+    platform::Colour backgroundBehind(const platform::Control& control) const;
+
+    // Message handling, in form_messages.cpp.
+    LRESULT ownWindowMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT formMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT subclassedMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam);
+    void command(ControlWindow& child, WORD code);
+    LRESULT childColours(ControlWindow& child, HDC dc);
+    LRESULT drawItem(const DRAWITEMSTRUCT& item);
+    void paint(ControlWindow& record);
+    bool setHandCursor(const ControlWindow& record, LPARAM lParam);
+    template <class Handler>
+    LRESULT guarded(Handler&& handler);
+
+    MainWindow& mainWindow_;
+    platform::Application& application_;
+    GdiCache gdi_;
+    Tooltips tooltips_;
+    platform::Control* form_ = nullptr;
+    std::vector<std::unique_ptr<ControlWindow>> records_;
+    std::unordered_map<const platform::Control*, ControlWindow*> byControl_;
+    std::unordered_map<HWND, ControlWindow*> byWindow_;
+    Icon bigIcon_, smallIcon_;
+    HWND focusWhenInactive_ = nullptr;
+    bool shownOnce_ = false;
+    bool live_ = false;  // controls may be touched: between createWindow and the end
+    int nextControlId_ = 100;
+};
+
+}  // namespace win32

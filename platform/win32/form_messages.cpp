@@ -1,0 +1,286 @@
+// The window procedures of the main window and its controls.
+#include <exception>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "platform/hotkey_field.h"
+#include "platform/win32/form_host.h"
+#include "platform/win32/painting.h"
+#include "platform/win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+using platform::ControlKind;
+
+std::string windowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return narrow(text);
+}
+
+bool wantsDialogKeyItself(LPARAM lParam) {
+    // Enter and Escape reach the field as characters instead of becoming dialog commands.
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    return message && message->message == WM_KEYDOWN &&
+           (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE);
+}
+
+}  // namespace
+
+template <class Handler>
+LRESULT Win32FormHost::guarded(Handler&& handler) {
+    // The program reports its own errors; this only keeps exceptions out of the system's frames.
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        try {
+            application_.showError(error.what());
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            application_.showError("Unexpected error.");
+        } catch (...) {
+        }
+    }
+    return 0;
+}
+
+LRESULT CALLBACK Win32FormHost::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+    auto* record = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        record = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
+        record->window = window;
+        if (record->control == record->host->form_) record->host->mainWindow_.created(window);
+    }
+    if (!record) return DefWindowProcW(window, message, wParam, lParam);
+    Win32FormHost& host = *record->host;
+    return host.guarded([&] {
+        if (record->control == host.form_) return host.formMessage(*record, message, wParam, lParam);
+        return host.ownWindowMessage(*record, message, wParam, lParam);
+    });
+}
+
+LRESULT CALLBACK Win32FormHost::subclassProcedure(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    auto& record = *reinterpret_cast<ControlWindow*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, subclassProcedure, 1);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return record.host->guarded(
+        [&] { return record.host->subclassedMessage(record, message, wParam, lParam); });
+}
+
+LRESULT Win32FormHost::formMessage(ControlWindow& record, UINT message, WPARAM wParam,
+                                   LPARAM lParam) {
+    LRESULT result = 0;
+    if (mainWindow_.dispatch(message, wParam, lParam, result)) return result;
+    HWND window = record.window;
+    switch (message) {
+        case WM_ACTIVATE:
+            // Coming back to the window puts the focus back where it was.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focused = GetFocus();
+                focusWhenInactive_ = focused && IsChild(window, focused) ? focused : nullptr;
+            } else if (focusWhenInactive_ && IsWindow(focusWhenInactive_) &&
+                       IsWindowVisible(focusWhenInactive_)) {
+                SetFocus(focusWhenInactive_);
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            mainWindow_.destroyed();
+            application_.terminate();
+            return 0;
+        case WM_NCDESTROY:
+            for (auto& each : records_) each->window = nullptr;
+            byWindow_.clear();
+            break;
+        default: break;
+    }
+    return ownWindowMessage(record, message, wParam, lParam);
+}
+
+LRESULT Win32FormHost::ownWindowMessage(ControlWindow& record, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+    HWND window = record.window;
+    if (!live_) return DefWindowProcW(window, message, wParam, lParam);
+    platform::Control& control = *record.control;
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(window, &client);
+            const platform::Colour colour = control.kind() == ControlKind::Picture
+                                                ? backgroundBehind(control)
+                                                : control.appearance.background;
+            FillRect(reinterpret_cast<HDC>(wParam), &client, gdi_.brush(colour));
+            return 1;
+        }
+        case WM_PAINT: paint(record); return 0;
+        case WM_LBUTTONUP: control.userClick(); return 0;
+        case WM_SETCURSOR:
+            if (setHandCursor(record, lParam)) return TRUE;
+            break;
+        case WM_COMMAND:
+            if (ControlWindow* child = recordOf(reinterpret_cast<HWND>(lParam))) {
+                command(*child, HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_DRAWITEM: return drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            if (ControlWindow* child = recordOf(reinterpret_cast<HWND>(lParam)))
+                if (child->control->kind() != ControlKind::HotKeyField)
+                    return childColours(*child, reinterpret_cast<HDC>(wParam));
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+    HWND window = record.window;
+    if (!live_ || !window) return DefSubclassProc(window, message, wParam, lParam);
+    platform::Control& control = *record.control;
+    const ControlKind kind = control.kind();
+    switch (message) {
+        case WM_CHAR:
+            if (kind == ControlKind::Edit && control.onKeyPress)
+                return typedCharacter(record, wParam, lParam);
+            break;
+        case WM_GETDLGCODE:
+            if ((kind == ControlKind::Edit || kind == ControlKind::HotKeyField) &&
+                wantsDialogKeyItself(lParam))
+                return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            break;
+        case WM_SETCURSOR:
+            if (setHandCursor(record, lParam)) return TRUE;
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (kind == ControlKind::FlatButton) record.focusBeforePress = GetFocus();
+            break;
+        case WM_LBUTTONUP:
+            if (kind == ControlKind::FlatButton) {
+                // A flat button takes no focus: after the click it goes back where it was,
+                // unless the click handler moved it elsewhere.
+                const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+                HWND before = record.focusBeforePress;
+                record.focusBeforePress = nullptr;
+                if (GetFocus() == window && before && IsWindow(before) && IsWindowVisible(before))
+                    SetFocus(before);
+                return result;
+            }
+            break;
+        default: break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam) {
+    HWND window = record.window;
+    const auto unit = static_cast<wchar_t>(wParam);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        record.highSurrogate = unit;  // the handler sees the whole character with the second half
+        return 0;
+    }
+    char32_t key = unit;
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        if (!record.highSurrogate) return 0;
+        key = 0x10000 + ((static_cast<char32_t>(record.highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    record.highSurrogate = 0;
+    record.control->onKeyPress(key);
+    if (key == 0) return 0;
+    // The edit box gets the character the handler left, as UTF-16.
+    if (key < 0x10000) return DefSubclassProc(window, WM_CHAR, key, lParam);
+    const char32_t offset = key - 0x10000;
+    DefSubclassProc(window, WM_CHAR, 0xD800 + (offset >> 10), lParam);
+    return DefSubclassProc(window, WM_CHAR, 0xDC00 + (offset & 0x3FF), lParam);
+}
+
+void Win32FormHost::command(ControlWindow& child, WORD code) {
+    platform::Control& control = *child.control;
+    switch (control.kind()) {
+        case ControlKind::FlatButton:
+            // A quick second click still counts as one more click.
+            if (code == BN_CLICKED || code == BN_DOUBLECLICKED) control.userClick();
+            break;
+        case ControlKind::CheckBox:
+            if (code == BN_CLICKED) {
+                control.setChecked(SendMessageW(child.window, BM_GETCHECK, 0, 0) == BST_CHECKED);
+                control.userClick();
+            }
+            break;
+        case ControlKind::Label:
+            if (code == STN_CLICKED) control.userClick();
+            break;
+        case ControlKind::Edit:
+            if (code == EN_CHANGE && !child.settingByProgram)
+                control.userSetText(windowText(child.window));
+            break;
+        case ControlKind::HotKeyField:
+            if (code == EN_CHANGE && !child.settingByProgram) {
+                if (auto* field = dynamic_cast<platform::HotKeyField*>(&control)) {
+                    const auto value = static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                    field->userSetHotKey(LOBYTE(value), HIBYTE(value));
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+LRESULT Win32FormHost::childColours(ControlWindow& child, HDC dc) {
+    const platform::Control& control = *child.control;
+    const platform::Colour background = control.kind() == ControlKind::Edit
+                                            ? control.appearance.background
+                                            : backgroundBehind(control);
+    SetTextColor(dc, toColorRef(control.appearance.textColour));
+    SetBkColor(dc, toColorRef(background));
+    return reinterpret_cast<LRESULT>(gdi_.brush(background));
+}
+
+LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
+    ControlWindow* child = recordOf(item.hwndItem);
+    if (!child) return FALSE;
+    const platform::Control& control = *child->control;
+    if (control.kind() == ControlKind::FlatButton)
+        paintFlatButton(item, control, gdi_);
+    else if (control.kind() == ControlKind::Label)
+        paintLabel(item, control, backgroundBehind(control), gdi_);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+void Win32FormHost::paint(ControlWindow& record) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(record.window, &ps);
+    RECT client{};
+    GetClientRect(record.window, &client);
+    const platform::Control& control = *record.control;
+    if (control.kind() == ControlKind::Picture)
+        paintPicture(dc, client, gdi_.picture(control.appearance.picture), control.appearance.stretch);
+    else if (control.kind() == ControlKind::Panel)
+        paintPanelCaption(dc, client, control, gdi_);
+    EndPaint(record.window, &ps);
+}
+
+bool Win32FormHost::setHandCursor(const ControlWindow& record, LPARAM lParam) {
+    if (!record.control->appearance.handCursor || LOWORD(lParam) != HTCLIENT) return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+}  // namespace win32

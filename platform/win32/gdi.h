@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <type_traits>
+
+#include <windows.h>
+
+#include "platform/controls.h"
+
+namespace win32 {
+
+struct GdiObjectDeleter {
+    void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
+};
+template <class Handle>
+using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
+
+struct IconDeleter {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
+
+inline COLORREF toColorRef(platform::Colour colour) {
+    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+// Fonts, brushes and pictures shared by every control of the window, made on first use.
+class GdiCache {
+public:
+    // Tahoma with the given character height in pixels.
+    HFONT font(int pixelHeight);
+    HBRUSH brush(platform::Colour colour);
+    // Null when the program was built without that picture.
+    HBITMAP picture(platform::PictureId id);
+
+private:
+    std::map<int, GdiObject<HFONT>> fonts_;
+    std::map<platform::Colour, GdiObject<HBRUSH>> brushes_;
+    std::map<platform::PictureId, GdiObject<HBITMAP>> pictures_;
+};
+
+// The application's icon at the given size, or the system's default icon.
+Icon loadAppIcon(int size);
+
+}  // namespace win32

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/hotkey_registrar.h"
+#include "platform/win32/main_window.h"
+
+namespace win32 {
+
+// System-wide hotkeys registered on the main window; WM_HOTKEY goes to onHotKey.
+class Win32Hotkeys final : public platform::HotkeyRegistrar, public MessageHandler {
+public:
+    explicit Win32Hotkeys(MainWindow& mainWindow);
+
+    // False as well while the main window does not exist yet.
+    bool registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) override;
+    void unregisterHotKey(int id) override;
+
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void windowCreated(HWND) override {}
+    void windowDestroyed(HWND) override {}
+
+private:
+    MainWindow& mainWindow_;
+};
+
+}  // namespace win32

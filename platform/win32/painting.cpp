@@ -1,0 +1,125 @@
+#include "platform/win32/painting.h"
+
+#include "platform/win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+platform::Colour halfway(platform::Colour a, platform::Colour b) {
+    platform::Colour result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const platform::Colour mixed = (((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2;
+        result |= mixed << shift;
+    }
+    return result;
+}
+
+// Selects a font into a device context for one scope.
+class SelectedFont {
+public:
+    SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(SelectObject(dc, font)) {}
+    ~SelectedFont() { SelectObject(dc_, previous_); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+UINT labelFormat(const platform::Control& label) {
+    return DT_NOPREFIX | DT_LEFT | (label.appearance.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+}
+
+}  // namespace
+
+void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi) {
+    const platform::Appearance& look = button.appearance;
+    HDC dc = item.hDC;
+    RECT box = item.rcItem;
+    FillRect(dc, &box, gdi.brush(look.borderColour));
+    const int border = 1 + look.bevelWidth;
+    InflateRect(&box, -border, -border);
+    FillRect(dc, &box, gdi.brush(look.background));
+
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
+    SelectedFont font(dc, gdi.font(look.fontHeight));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, toColorRef(disabled ? halfway(look.textColour, look.background)
+                                         : look.textColour));
+    const std::wstring caption = widen(button.caption());
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
+                platform::Colour background, GdiCache& gdi) {
+    HDC dc = item.hDC;
+    RECT box = item.rcItem;
+    FillRect(dc, &box, gdi.brush(background));
+    SelectedFont font(dc, gdi.font(label.appearance.fontHeight));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, toColorRef(label.appearance.textColour));
+    const std::wstring text = widen(label.caption());
+    const int length = static_cast<int>(text.size());
+    const UINT format = labelFormat(label);
+    if (label.appearance.centreVertically) {
+        RECT needed = box;
+        DrawTextW(dc, text.c_str(), length, &needed, format | DT_CALCRECT);
+        const int spare = (box.bottom - box.top) - (needed.bottom - needed.top);
+        if (spare > 0) box.top += spare / 2;
+    }
+    DrawTextW(dc, text.c_str(), length, &box, format);
+}
+
+void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch) {
+    if (!bitmap) return;
+    BITMAP info{};
+    if (!GetObjectW(bitmap, sizeof info, &info)) return;
+    HDC source = CreateCompatibleDC(dc);
+    if (!source) return;
+    HGDIOBJ previous = SelectObject(source, bitmap);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    if (stretch) {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, box.left, box.top, width, height, source, 0, 0, info.bmWidth,
+                   info.bmHeight, SRCCOPY);
+    } else {
+        BitBlt(dc, box.left + (width - info.bmWidth) / 2, box.top + (height - info.bmHeight) / 2,
+               info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    }
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi) {
+    if (panel.caption().empty()) return;
+    SelectedFont font(dc, gdi.font(panel.appearance.fontHeight));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, toColorRef(panel.appearance.textColour));
+    const std::wstring caption = widen(panel.caption());
+    RECT area = box;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+SIZE measureText(const platform::Control& label, int wrapWidth, GdiCache& gdi) {
+    HDC dc = GetDC(nullptr);
+    SIZE size{};
+    {
+        SelectedFont font(dc, gdi.font(label.appearance.fontHeight));
+        const std::wstring text = widen(label.caption().empty() ? std::string(" ") : label.caption());
+        RECT box{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
+        UINT format = labelFormat(label) | DT_CALCRECT;
+        if (wrapWidth <= 0) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
+        size = {box.right - box.left, box.bottom - box.top};
+    }
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+}  // namespace win32

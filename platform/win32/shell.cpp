@@ -1,0 +1,41 @@
+#include "platform/win32/shell.h"
+
+#include <memory>
+
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "platform/win32/text.h"
+
+namespace win32 {
+
+namespace {
+struct TaskMemFree {
+    void operator()(wchar_t* p) const { CoTaskMemFree(p); }
+};
+}  // namespace
+
+std::string Win32Shell::documentsFolder() {
+    wchar_t* raw = nullptr;
+    const HRESULT hr = SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &raw);
+    std::unique_ptr<wchar_t, TaskMemFree> path(raw);  // freed even when the call failed
+    if (FAILED(hr) || !path) return {};
+    std::wstring folder = path.get();
+    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+    return narrow(folder);
+}
+
+bool Win32Shell::createDirectories(const std::string& path) {
+    const std::wstring wide = widen(path);
+    // SHCreateDirectoryExW wants a full path.
+    const DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return false;
+    std::wstring full(length, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), length, full.data(), nullptr));
+    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+    const int result = SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+    return result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS || result == ERROR_FILE_EXISTS;
+}
+
+}  // namespace win32

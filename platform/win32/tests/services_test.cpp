@@ -1,0 +1,82 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/win32/profile.h"
+#include "platform/win32/shell.h"
+#include "platform/win32/text.h"
+
+namespace {
+
+using win32::narrow;
+
+std::string tempFolder() {
+    wchar_t buffer[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+    return narrow(std::wstring(buffer, length));
+}
+
+bool isFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(win32::widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(TextTest, Utf8AndUtf16RoundTrip) {
+    const std::string samples[] = {"", "Vantrel", "C:\\users\\Jürgen\\Documents", "日本語 – ✓",
+                                   "\xF0\x9F\x98\x80"};
+    for (const std::string& sample : samples) EXPECT_EQ(narrow(win32::widen(sample)), sample);
+    EXPECT_EQ(win32::widen("Jürgen"), L"J\u00FCrgen");
+}
+
+TEST(ShellTest, DocumentsFolderExistsWithoutTrailingSeparator) {
+    win32::Win32Shell shell;
+    const std::string documents = shell.documentsFolder();
+    ASSERT_FALSE(documents.empty());
+    EXPECT_NE(documents.back(), '\\');
+    EXPECT_TRUE(isFolder(documents));
+}
+
+TEST(ShellTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
+    win32::Win32Shell shell;
+    const std::string folder = tempFolder() + "vt Jürgen 日本\\Vantrel\\";
+    EXPECT_TRUE(shell.createDirectories(folder));
+    EXPECT_TRUE(isFolder(folder));
+    EXPECT_TRUE(shell.createDirectories(folder));
+}
+
+TEST(ProfileTest, RoundTripOnANonAsciiPath) {
+    win32::Win32Shell shell;
+    win32::Win32Profile profile;
+    const std::string folder = tempFolder() + "vt Jürgen 日本\\Vantrel";
+    ASSERT_TRUE(shell.createDirectories(folder));
+    const std::string file = folder + "\\Vantrel.ini";
+    DeleteFileW(win32::widen(file).c_str());
+
+    EXPECT_EQ(profile.readString(file, "PowerPoint", "width", "1188"), "1188");  // no file
+    ASSERT_TRUE(profile.writeString(file, "PowerPoint", "key1", "78"));
+    ASSERT_TRUE(profile.writeString(file, "PowerPoint", "width", "0x500"));
+    EXPECT_EQ(profile.readString(file, "PowerPoint", "key1", ""), "78");
+    EXPECT_EQ(profile.readString(file, "powerpoint", "WIDTH", ""), "0x500");  // any case
+    EXPECT_EQ(profile.readString(file, "PowerPoint", "height", "720"), "720");
+    ASSERT_TRUE(profile.writeString(file, "PowerPoint", "width", "1280"));  // in place
+    EXPECT_EQ(profile.readString(file, "PowerPoint", "width", ""), "1280");
+}
+
+TEST(ProfileTest, LongValuesAreCutAtTheProfileLimit) {
+    win32::Win32Profile profile;
+    const std::string file = tempFolder() + "vt_long_value.ini";
+    const std::string value(3000, '7');
+    ASSERT_TRUE(profile.writeString(file, "PowerPoint", "width", value));
+    EXPECT_EQ(profile.readString(file, "PowerPoint", "width", ""),
+              value.substr(0, platform::ProfileFile::maxValueLength));
+    DeleteFileW(win32::widen(file).c_str());
+}
+
+TEST(ProfileTest, WritingIntoAMissingFolderIsRefused) {
+    win32::Win32Profile profile;
+    const std::string file = tempFolder() + "vt no such folder\\deeper\\Vantrel.ini";
+    EXPECT_FALSE(profile.writeString(file, "PowerPoint", "key1", "78"));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "platform/win32/win32_platform.h"
+
+#include <commctrl.h>
+
+namespace win32 {
+
+Win32Platform::CommonControls::CommonControls() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+}
+
+Win32Platform::Win32Platform()
+    : platform_{application_, windows_, shell_, profile_, automation_,
+                hotkeys_,     timers_,  tray_,  host_} {}
+
+}  // namespace win32

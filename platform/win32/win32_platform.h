@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/platform.h"
+#include "platform/win32/application.h"
+#include "platform/win32/automation/com_apartment.h"
+#include "platform/win32/automation/win32_automation.h"
+#include "platform/win32/form_host.h"
+#include "platform/win32/hotkeys.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/profile.h"
+#include "platform/win32/shell.h"
+#include "platform/win32/timers.h"
+#include "platform/win32/tray.h"
+#include "platform/win32/window_system.h"
+
+namespace win32 {
+
+// Every service of the program on the real Windows API, for the GUI thread that makes it.
+class Win32Platform {
+public:
+    Win32Platform();
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    platform::Platform& platform() { return platform_; }
+
+private:
+    // Declaration order is construction order: the window goes first at destruction, while
+    // the services that take part in its messages still exist.
+    struct CommonControls {
+        CommonControls();  // the hotkey field, tooltips and the standard controls
+    };
+    ComApartment apartment_;
+    CommonControls commonControls_;
+    MainWindow mainWindow_;
+    Win32Application application_{mainWindow_};
+    Win32WindowSystem windows_;
+    Win32Shell shell_;
+    Win32Profile profile_;
+    Win32Automation automation_;
+    Win32Hotkeys hotkeys_{mainWindow_};
+    Win32Timers timers_{mainWindow_};
+    Win32Tray tray_{mainWindow_};
+    Win32FormHost host_{mainWindow_, application_};
+    platform::Platform platform_;
+};
+
+}  // namespace win32
