@@ -25,3 +25,12 @@ void TForm1::Rightsizenow1Click() {
 }
 
 void TForm1::showPopupMenu(platform::Point at) { platform_.tray.showMenu(PopupMenu1, at); }
+
+void TForm1::showAgain() {
+    if (inTray_) {
+        restore();
+        return;
+    }
+    platform_.tray.showMainWindow();
+    platform_.tray.bringToForeground();
+}

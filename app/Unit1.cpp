@@ -121,6 +121,7 @@ void TForm1::wireEvents() {
     N1.onClick = handler(&TForm1::N1Click);
     Excit1.onClick = handler(&TForm1::Excit1Click);
     platform_.tray.onDoubleClick = handler(&TForm1::Restore1Click);
+    platform_.application.onShowRequest = handler(&TForm1::showAgain);
     platform_.tray.onRightClick = [this](platform::Point at) { handle([&] { showPopupMenu(at); }); };
 }
 

@@ -63,6 +63,8 @@ public:
     void Restore1Click();
     void Rightsizenow1Click();
     bool inTray() const { return inTray_; }
+    // Another start of the program: back out of the tray, or to the front.
+    void showAgain();
 
     // Runs a handler under the default exception report.
     void handle(const std::function<void()>& handler);

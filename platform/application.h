@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,9 @@ public:
     // Ends the message loop once the current handler returns.
     virtual void terminate() = 0;
     virtual bool terminated() const = 0;
+
+    // Set by the program: another start of it asked this one to come back to the screen.
+    std::function<void()> onShowRequest;
 };
 
 }  // namespace platform

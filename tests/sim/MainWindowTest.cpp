@@ -139,3 +139,17 @@ TEST_F(MainWindowTest, ExitInTheTrayEndsTheProgramAndRemovesTheIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AnotherStartBringsTheWindowBackFromTheTray) {
+    start();
+    form->SRColorButton2.userClick();
+    sim.application().onShowRequest();
+    EXPECT_FALSE(form->inTray());
+    EXPECT_FALSE(sim.tray().iconShown());
+    EXPECT_TRUE(sim.tray().mainWindowVisible());
+    EXPECT_TRUE(sim.tray().foreground());
+}
+
+}  // namespace
