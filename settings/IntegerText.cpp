@@ -17,9 +17,10 @@ std::optional<std::int32_t> parseDecimal(const std::string& text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// Up to 32 bits; leading zeros do not count.
 std::optional<std::int32_t> parseHexadecimal(const std::string& text) {
-    if (text.empty() || text.size() > 8) return std::nullopt;
-    std::uint32_t value = 0;
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
     for (char c : text) {
         unsigned digit;
         if (c >= '0' && c <= '9')
@@ -31,6 +32,7 @@ std::optional<std::int32_t> parseHexadecimal(const std::string& text) {
         else
             return std::nullopt;
         value = value << 4 | digit;
+        if (value > 0xFFFFFFFFu) return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
 }

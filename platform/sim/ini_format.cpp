@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
+#include "platform/sim/ini_encoding.h"
 #include "platform/standin/ascii_case.h"
 
 namespace sim {
@@ -65,8 +66,10 @@ std::optional<KeyLine> keyLine(const std::string& text) {
     return KeyLine{trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
 }
 
-// The first maxValueLength code points of UTF-8 text.
-std::string limited(const std::string& text) {
+// What the profile functions hand out: a C string, so up to the first NUL, of at most
+// maxValueLength code points.
+std::string limited(std::string text) {
+    text = text.substr(0, text.find('\0'));
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
@@ -104,7 +107,7 @@ Found locate(const std::vector<Line>& lines, const std::string& section, const s
 
 std::optional<std::string> iniRead(const std::string& content, const std::string& section,
                                    const std::string& key) {
-    const std::vector<Line> lines = splitLines(content);
+    const std::vector<Line> lines = splitLines(decodeIniFile(content).text);
     const Found found = locate(lines, section, key);
     if (!found.key) return std::nullopt;
     return limited(keyLine(lines[*found.key].text)->value);
@@ -112,7 +115,8 @@ std::optional<std::string> iniRead(const std::string& content, const std::string
 
 std::string iniWrite(const std::string& content, const std::string& section,
                      const std::string& key, const std::string& value) {
-    std::vector<Line> lines = splitLines(content);
+    IniFileText file = decodeIniFile(content);
+    std::vector<Line> lines = splitLines(file.text);
     const Found found = locate(lines, section, key);
     if (found.key) {
         Line& line = lines[*found.key];
@@ -121,7 +125,8 @@ std::string iniWrite(const std::string& content, const std::string& section,
         if (existing.value == value) return content;
         // The key keeps the spelling it has in the file.
         line = Line{existing.name + "=" + value, "\r\n"};
-        return join(lines);
+        file.text = join(lines);
+        return encodeIniFile(file);
     }
     // The line the new one follows must end first.
     if (found.header) {
@@ -137,7 +142,8 @@ std::string iniWrite(const std::string& content, const std::string& section,
         lines.push_back(Line{"[" + section + "]", "\r\n"});
         lines.push_back(Line{key + "=" + value, "\r\n"});
     }
-    return join(lines);
+    file.text = join(lines);
+    return encodeIniFile(file);
 }
 
 }  // namespace sim

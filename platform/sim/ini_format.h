@@ -7,9 +7,11 @@ namespace sim {
 // The Windows profile (INI) format on file contents, without file access.
 //   [Section]
 //   key=value
-// Sections and keys are found without regard to case; the first of each counts.
+// Sections and keys are found without regard to case; the first of each counts. The content
+// may begin with a UTF-8 or a UTF-16 LE byte-order mark (ini_encoding.h); a write keeps its form.
 
-// The trimmed value (at most 2047 characters), or nothing when the section or key is missing.
+// The trimmed value (up to a NUL, at most 2047 characters), or nothing when the section or key
+// is missing.
 std::optional<std::string> iniRead(const std::string& content, const std::string& section,
                                    const std::string& key);
 

@@ -13,7 +13,12 @@ namespace standin {
 // method-or-property-get.
 class LoggedObject : public platform::AutomationObject {
 public:
-    explicit LoggedObject(std::shared_ptr<ModelState> state) : state_(std::move(state)) {}
+    explicit LoggedObject(std::shared_ptr<ModelState> state) : state_(std::move(state)) {
+        ++state_->liveObjects;
+    }
+    ~LoggedObject() override { --state_->liveObjects; }
+    LoggedObject(const LoggedObject&) = delete;
+    LoggedObject& operator=(const LoggedObject&) = delete;
 
     platform::Variant get(const std::string& name) override;
     void put(const std::string& name, const platform::Variant& value) override;

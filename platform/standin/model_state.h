@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@ struct ModelState {
     };
     std::map<std::string, Armed> faults;  // by lower-case name
     bool gone = false;
+    std::size_t liveObjects = 0;  // objects of the model that someone still holds
 
     // Raises ServerGone once the process has ended.
     void requireAlive(const std::string& name) const;

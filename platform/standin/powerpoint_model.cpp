@@ -56,6 +56,8 @@ void PowerPointModel::fail(const std::string& name, Fault fault, bool always) {
 
 void PowerPointModel::clearFaults() { state_->faults.clear(); }
 
+std::size_t PowerPointModel::liveObjects() const { return state_->liveObjects; }
+
 void PowerPointModel::shutDown() { state_->gone = true; }
 bool PowerPointModel::isShutDown() const { return state_->gone; }
 

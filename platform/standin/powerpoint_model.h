@@ -61,6 +61,10 @@ public:
     void fail(const std::string& name, Fault fault, bool always = false);
     void clearFaults();
 
+    // Objects of the automation model (application, presentations and their parts) that are
+    // still held by anyone, before or after shutDown(); what a client leaks shows here.
+    std::size_t liveObjects() const;
+
     // The process is gone: every object handed out, before or after, raises ServerGone.
     void shutDown();
     bool isShutDown() const;

@@ -7,9 +7,6 @@
 
 namespace {
 
-const char* const DefaultsFile =
-    "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1188\r\nheight=720\r\n";
-
 using SettingsTest = VantrelTest;
 
 TEST_F(SettingsTest, FirstStartUsesDefaultsCreatesTheFolderAndWritesNoFile) {
