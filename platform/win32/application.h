@@ -6,10 +6,11 @@
 
 namespace win32 {
 
-// Title, message boxes owned by the main window, and the end of the message loop.
-class Win32Application final : public platform::Application {
+// Title, message boxes owned by the main window, the end of the message loop, and the
+// requests of later starts of the program to come back to the screen.
+class Win32Application final : public platform::Application, public MessageHandler {
 public:
-    explicit Win32Application(const MainWindow& mainWindow) : mainWindow_(mainWindow) {}
+    explicit Win32Application(MainWindow& mainWindow);
 
     void setTitle(const std::string& title) override { title_ = title; }
     std::string title() const override { return title_; }
@@ -18,9 +19,14 @@ public:
     void terminate() override;
     bool terminated() const override { return terminated_; }
 
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void windowCreated(HWND) override {}
+    void windowDestroyed(HWND) override {}
+
 private:
     void messageBox(const std::string& text, unsigned int icon);
     const MainWindow& mainWindow_;
+    const UINT showRequest_;
     std::string title_;
     bool terminated_ = false;
 };

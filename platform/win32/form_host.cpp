@@ -6,8 +6,10 @@
 
 #include "platform/errors.h"
 #include "platform/hotkey_field.h"
+#include "platform/win32/dark_title_bar.h"
 #include "platform/win32/painting.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_dpi.h"
 
 namespace win32 {
 
@@ -54,12 +56,6 @@ WindowKind windowKindOf(const platform::Control& control) {
 bool isSubclassed(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::HotKeyField ||
            kind == ControlKind::FlatButton || kind == ControlKind::CheckBox;
-}
-
-RECT frameFor(const platform::Rect& client) {
-    RECT frame{0, 0, client.width(), client.height()};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
-    return frame;
 }
 
 }  // namespace
@@ -111,14 +107,16 @@ void Win32FormHost::createWindow(platform::Control& form) {
     live_ = true;
     registerClasses();
     ControlWindow& record = addRecord(form);
-    const RECT frame = frameFor(form.appearance.bounds);
-    // Hidden until showWindow; the window procedure announces it to the services at once.
+    // Hidden until showWindow; the window procedure announces it to the services at once. Its
+    // size follows once it is known which monitor, and so which DPI, it is on.
     HWND window = CreateWindowExW(formExStyle, formClassName, widen(form.caption()).c_str(),
-                                  formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), &record);
     if (!window) throw platform::Error("The main window could not be created.");
     byWindow_[window] = &record;
+    scale_ = DpiScale(windowDpi(window));
+    resizeFrame();
+    useDarkTitleBar(window);
     tooltips_.create(window);
     for (platform::Control* child : form.children()) createTree(*child);
     orderSiblings(form);
@@ -133,10 +131,10 @@ void Win32FormHost::createTree(platform::Control& control) {
 
 platform::Rect Win32FormHost::boundsOf(ControlWindow& record) {
     const platform::Control& control = *record.control;
-    platform::Rect bounds = control.appearance.bounds;
+    platform::Rect bounds = scale_.rect(control.appearance.bounds);
     if (control.kind() == ControlKind::Label && (bounds.width() <= 0 || bounds.height() <= 0)) {
         record.sizedToText = true;
-        const SIZE size = measureText(control, bounds.width(), gdi_);
+        const SIZE size = measureText(control, bounds.width(), gdi_, scale_);
         if (bounds.width() <= 0) bounds.right = bounds.left + size.cx;
         bounds.bottom = bounds.top + size.cy;
     }
@@ -164,8 +162,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
     byWindow_[window] = &record;
     if (isSubclassed(control.kind()))
         SetWindowSubclass(window, subclassProcedure, 1, reinterpret_cast<DWORD_PTR>(&record));
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(control.appearance.fontHeight)),
-                 FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
     if (control.kind() == ControlKind::CheckBox)
         SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
     if (control.kind() == ControlKind::HotKeyField) mirrorHotKey(record);
@@ -257,6 +254,40 @@ void Win32FormHost::setWindowText(ControlWindow& record) {
     InvalidateRect(record.window, nullptr, TRUE);
 }
 
+HFONT Win32FormHost::fontOf(const platform::Control& control) {
+    return gdi_.font(scale_.length(control.appearance.fontHeight));
+}
+
+SIZE Win32FormHost::frameSizeAt(DpiScale scale) const {
+    const RECT frame = frameForClient(scale.rect(form_->appearance.bounds), formStyle, formExStyle,
+                                      scale.dpi());
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Win32FormHost::resizeFrame() {
+    HWND window = mainWindow_.handle();
+    if (!window || !form_) return;
+    const SIZE frame = frameSizeAt(scale_);
+    SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    scale_ = DpiScale(dpi);
+    // The system's rectangle keeps the window under the mouse while it is dragged across.
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (auto& each : records_) {
+        ControlWindow& record = *each;
+        if (record.control == form_ || !record.window) continue;
+        SendMessageW(record.window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*record.control)), FALSE);
+        const platform::Rect bounds = boundsOf(record);
+        MoveWindow(record.window, bounds.left, bounds.top, bounds.width(), bounds.height(), FALSE);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void Win32FormHost::mirrorHotKey(ControlWindow& record) {
     const auto* field = dynamic_cast<const platform::HotKeyField*>(record.control);
     if (!field) return;
@@ -301,9 +332,7 @@ void Win32FormHost::changed(platform::Control& control, platform::Property prope
         case platform::Property::HotKey: mirrorHotKey(record); break;
         case platform::Property::Bounds:
             if (isForm) {
-                const RECT frame = frameFor(control.appearance.bounds);
-                SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left,
-                             frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                resizeFrame();
             } else {
                 const platform::Rect bounds = boundsOf(record);
                 MoveWindow(window, bounds.left, bounds.top, bounds.width(), bounds.height(), TRUE);

@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/form_host.h"
+#include "platform/win32/dpi_scale.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/tooltips.h"
@@ -28,7 +29,8 @@ struct ControlWindow {
 
 // The main window ("TForm1") and one real child window per control of the tree. Changes of
 // the controls are mirrored into the windows; what the user does goes back through the
-// controls' user* calls.
+// controls' user* calls. The layout's figures are at 96 DPI; the windows show them scaled to
+// the DPI of the monitor the main window is on, and are laid out again when that changes.
 class Win32FormHost final : public platform::FormHost, public platform::ControlObserver {
 public:
     Win32FormHost(MainWindow& mainWindow, platform::Application& application);
@@ -48,6 +50,7 @@ public:
     // The window of a control; null before it was created or after it was destroyed.
     HWND windowOf(const platform::Control& control) const;
     HWND tooltipWindow() const { return tooltips_.window(); }
+    int dpi() const { return scale_.dpi(); }
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -61,6 +64,10 @@ private:
     void orderSiblings(const platform::Control& parent);
     platform::Rect boundsOf(ControlWindow& record);
     void setWindowText(ControlWindow& record);
+    HFONT fontOf(const platform::Control& control);
+    SIZE frameSizeAt(DpiScale scale) const;
+    void resizeFrame();
+    void changeDpi(int dpi, const RECT& suggested);
     void mirrorHotKey(ControlWindow& record);
     void destroyWindow();
 
@@ -83,6 +90,7 @@ private:
     MainWindow& mainWindow_;
     platform::Application& application_;
     GdiCache gdi_;
+    DpiScale scale_;
     Tooltips tooltips_;
     platform::Control* form_ = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> records_;

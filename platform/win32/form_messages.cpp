@@ -95,6 +95,16 @@ LRESULT Win32FormHost::formMessage(ControlWindow& record, UINT message, WPARAM w
                 return 0;
             }
             break;
+        case WM_GETDPISCALEDSIZE:
+            // The size for the new DPI is the layout's, scaled; not the old size stretched.
+            if (!live_) break;
+            *reinterpret_cast<SIZE*>(lParam) = frameSizeAt(DpiScale(static_cast<int>(wParam)));
+            return TRUE;
+        case WM_DPICHANGED:
+            // Dragged onto a monitor of another DPI, or the user changed its scaling.
+            if (!live_) break;
+            changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             mainWindow_.destroyed();
             application_.terminate();
@@ -256,9 +266,9 @@ LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
     if (!child) return FALSE;
     const platform::Control& control = *child->control;
     if (control.kind() == ControlKind::FlatButton)
-        paintFlatButton(item, control, gdi_);
+        paintFlatButton(item, control, gdi_, scale_);
     else if (control.kind() == ControlKind::Label)
-        paintLabel(item, control, backgroundBehind(control), gdi_);
+        paintLabel(item, control, backgroundBehind(control), gdi_, scale_);
     else
         return FALSE;
     return TRUE;
@@ -271,9 +281,10 @@ void Win32FormHost::paint(ControlWindow& record) {
     GetClientRect(record.window, &client);
     const platform::Control& control = *record.control;
     if (control.kind() == ControlKind::Picture)
-        paintPicture(dc, client, gdi_.picture(control.appearance.picture), control.appearance.stretch);
+        paintPicture(dc, client, gdi_.picture(control.appearance.picture), control.appearance.stretch,
+                     scale_);
     else if (control.kind() == ControlKind::Panel)
-        paintPanelCaption(dc, client, control, gdi_);
+        paintPanelCaption(dc, client, control, gdi_, scale_);
     EndPaint(record.window, &ps);
 }
 

@@ -34,18 +34,19 @@ UINT labelFormat(const platform::Control& label) {
 
 }  // namespace
 
-void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi) {
+void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi,
+                     DpiScale scale) {
     const platform::Appearance& look = button.appearance;
     HDC dc = item.hDC;
     RECT box = item.rcItem;
     FillRect(dc, &box, gdi.brush(look.borderColour));
-    const int border = 1 + look.bevelWidth;
+    const int border = scale.length(1 + look.bevelWidth);
     InflateRect(&box, -border, -border);
     FillRect(dc, &box, gdi.brush(look.background));
 
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
-    SelectedFont font(dc, gdi.font(look.fontHeight));
+    SelectedFont font(dc, gdi.font(scale.length(look.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(disabled ? halfway(look.textColour, look.background)
                                          : look.textColour));
@@ -55,11 +56,11 @@ void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button
 }
 
 void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
-                platform::Colour background, GdiCache& gdi) {
+                platform::Colour background, GdiCache& gdi, DpiScale scale) {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
     FillRect(dc, &box, gdi.brush(background));
-    SelectedFont font(dc, gdi.font(label.appearance.fontHeight));
+    SelectedFont font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(label.appearance.textColour));
     const std::wstring text = widen(label.caption());
@@ -74,7 +75,7 @@ void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
     DrawTextW(dc, text.c_str(), length, &box, format);
 }
 
-void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch) {
+void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScale scale) {
     if (!bitmap) return;
     BITMAP info{};
     if (!GetObjectW(bitmap, sizeof info, &info)) return;
@@ -82,22 +83,31 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch) {
     if (!source) return;
     HGDIOBJ previous = SelectObject(source, bitmap);
     const int width = box.right - box.left, height = box.bottom - box.top;
-    if (stretch) {
+    RECT target = box;
+    if (!stretch) {
+        const int shownWidth = scale.length(info.bmWidth), shownHeight = scale.length(info.bmHeight);
+        target.left += (width - shownWidth) / 2;
+        target.top += (height - shownHeight) / 2;
+        target.right = target.left + shownWidth;
+        target.bottom = target.top + shownHeight;
+    }
+    const int targetWidth = target.right - target.left, targetHeight = target.bottom - target.top;
+    if (targetWidth == info.bmWidth && targetHeight == info.bmHeight) {
+        BitBlt(dc, target.left, target.top, targetWidth, targetHeight, source, 0, 0, SRCCOPY);
+    } else {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, box.left, box.top, width, height, source, 0, 0, info.bmWidth,
-                   info.bmHeight, SRCCOPY);
-    } else {
-        BitBlt(dc, box.left + (width - info.bmWidth) / 2, box.top + (height - info.bmHeight) / 2,
-               info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+        StretchBlt(dc, target.left, target.top, targetWidth, targetHeight, source, 0, 0,
+                   info.bmWidth, info.bmHeight, SRCCOPY);
     }
     SelectObject(source, previous);
     DeleteDC(source);
 }
 
-void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi) {
+void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,
+                       DpiScale scale) {
     if (panel.caption().empty()) return;
-    SelectedFont font(dc, gdi.font(panel.appearance.fontHeight));
+    SelectedFont font(dc, gdi.font(scale.length(panel.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(panel.appearance.textColour));
     const std::wstring caption = widen(panel.caption());
@@ -106,11 +116,11 @@ void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, 
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-SIZE measureText(const platform::Control& label, int wrapWidth, GdiCache& gdi) {
+SIZE measureText(const platform::Control& label, int wrapWidth, GdiCache& gdi, DpiScale scale) {
     HDC dc = GetDC(nullptr);
     SIZE size{};
     {
-        SelectedFont font(dc, gdi.font(label.appearance.fontHeight));
+        SelectedFont font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
         const std::wstring text = widen(label.caption().empty() ? std::string(" ") : label.caption());
         RECT box{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
         UINT format = labelFormat(label) | DT_CALCRECT;

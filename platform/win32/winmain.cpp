@@ -4,10 +4,17 @@
 #include <windows.h>
 
 #include "app/Vantrel.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before anything else: a second start hands over to the running copy and ends quietly.
+    const win32::SingleInstance instance;
+    if (!instance.first()) {
+        instance.showRunningInstance();
+        return 0;
+    }
     try {
         win32::Win32Platform platform;
         return Vantrel(platform.platform());

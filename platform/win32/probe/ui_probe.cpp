@@ -136,23 +136,77 @@ void setText(Window window, const std::string& text) {
 
 void postClose(Window window) { PostMessageW(hwnd(window), WM_CLOSE, 0, 0); }
 
+void typeCharacter(Window window, char32_t character) {
+    if (character < 0x10000) {
+        PostMessageW(hwnd(window), WM_CHAR, static_cast<WPARAM>(character), 1);
+        return;
+    }
+    const char32_t offset = character - 0x10000;
+    PostMessageW(hwnd(window), WM_CHAR, 0xD800 + (offset >> 10), 1);
+    PostMessageW(hwnd(window), WM_CHAR, 0xDC00 + (offset & 0x3FF), 1);
+}
+
 void moveWindow(Window window, platform::Rect r) {
     MoveWindow(hwnd(window), r.left, r.top, r.width(), r.height(), TRUE);
 }
 
-std::string messageBoxText(unsigned long processId) {
+namespace {
+
+HWND messageBoxOf(unsigned long processId) {
     for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
-        if (owner != processId || !IsWindowVisible(w)) continue;
-        // The box's message is its static text with the control id 0xFFFF.
-        if (HWND text = GetDlgItem(w, 0xFFFF)) return windowText(handle(text));
-        return windowText(handle(w));
+        if (owner == processId && IsWindowVisible(w)) return w;
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::string messageBoxText(unsigned long processId) {
+    HWND box = messageBoxOf(processId);
+    if (!box) return {};
+    // The box's message is its static text with the control id 0xFFFF.
+    if (HWND text = GetDlgItem(box, 0xFFFF)) return windowText(handle(text));
+    return windowText(handle(box));
+}
+
+bool dismissMessageBox(unsigned long processId) {
+    HWND box = messageBoxOf(processId);
+    if (!box) return false;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    return true;
+}
+
+bool answers(Window window, std::chrono::milliseconds timeout) {
+    wchar_t text[8];
+    DWORD_PTR copied = 0;
+    return SendMessageTimeoutW(hwnd(window), WM_GETTEXT, 8, reinterpret_cast<LPARAM>(text),
+                               SMTO_ABORTIFHUNG | SMTO_BLOCK, static_cast<UINT>(timeout.count()), &copied) != 0;
 }
 
 void bringToForeground(Window window) { SetForegroundWindow(hwnd(window)); }
+
+void restore(Window window) { ShowWindow(hwnd(window), SW_RESTORE); }
+
+bool isMinimised(Window window) { return IsIconic(hwnd(window)) != FALSE; }
+
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void usePhysicalPixels() {
+    using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    if (!setContext) return;
+    // Version 2 where the system knows it, else the first per-monitor awareness.
+    if (!setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+}
 
 void pressKeys(int modifiers, unsigned short virtualKey) {
     std::vector<INPUT> inputs;

@@ -32,10 +32,26 @@ unsigned long styleOf(Window window);
 void click(Window window);
 void setText(Window window, const std::string& text);
 void postClose(Window window);
+// Types one character into the window as the keyboard would (posted WM_CHAR, so a modal box
+// that the character opens does not block the caller).
+void typeCharacter(Window window, char32_t character);
 void moveWindow(Window window, platform::Rect rect);
 // The text of a message box that a process shows now; empty if it shows none.
 std::string messageBoxText(unsigned long processId);
+// Presses OK on the message box that a process shows now; false if it shows none.
+bool dismissMessageBox(unsigned long processId);
+// Whether the window's thread answers WM_GETTEXT within the time (false for a hung or gone window).
+bool answers(Window window, std::chrono::milliseconds timeout);
 void bringToForeground(Window window);
+// Restores another program's minimised window as its task-bar button would.
+void restore(Window window);
+bool isMinimised(Window window);
+
+// The screen's DPI (96 at 100 % scaling).
+int screenDpi();
+// This thread reads and gives window rectangles in physical pixels, whatever another
+// program's DPI awareness; does nothing where the system has no per-monitor awareness.
+void usePhysicalPixels();
 
 // Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2, Shift 4).
 void pressKeys(int modifiers, unsigned short virtualKey);

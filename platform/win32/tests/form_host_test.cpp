@@ -11,9 +11,11 @@
 #include "platform/win32/form_host.h"
 #include "platform/win32/hotkeys.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/text.h"
 #include "platform/win32/timers.h"
 #include "platform/win32/tray.h"
+#include "platform/win32/window_dpi.h"
 #include "platform/win32/window_system.h"
 
 namespace {
@@ -439,6 +441,88 @@ TEST_F(FormHostTest, TrayHidesAndRestoresTheMainWindow) {
     ShowWindow(main.handle(), SW_MINIMIZE);
     tray.showMainWindow();
     EXPECT_FALSE(IsIconic(main.handle()));
+}
+
+TEST_F(FormHostTest, ALaterStartsRequestReachesTheApplication) {
+    create();
+    int requests = 0;
+    application.onShowRequest = [&] { ++requests; };
+    PostMessageW(main.handle(), win32::showInstanceMessage(), 0, 0);
+    EXPECT_TRUE(pumpUntil([&] { return requests == 1; }, 2000));
+}
+
+int fontHeightOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+RECT clientOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+}
+
+TEST_F(FormHostTest, AnotherDpiScalesTheWindowItsControlsAndTheirFonts) {
+    create();
+    HWND window = main.handle();
+    ASSERT_EQ(host.dpi(), win32::windowDpi(window));
+    ASSERT_EQ(host.dpi(), 96) << "the test expects a screen at 100 %";
+
+    // The size asked for the new DPI is the layout's at that DPI.
+    SIZE asked{};
+    ASSERT_TRUE(SendMessageW(window, WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&asked)));
+    const DWORD style = GetWindowLongW(window, GWL_STYLE), exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    const RECT frame144 = win32::frameForClient({0, 0, 780, 408}, style, exStyle, 144);
+    EXPECT_EQ(asked.cx, frame144.right - frame144.left);
+    EXPECT_EQ(asked.cy, frame144.bottom - frame144.top);
+
+    // Dragged onto a 144 DPI monitor: the system suggests a rectangle there. Its frame is sized
+    // with this window's own borders, so that the client area shows what the host made of it.
+    RECT before{};
+    GetWindowRect(window, &before);
+    const RECT client96 = clientOf(window);
+    const int borderWidth = (before.right - before.left) - client96.right;
+    const int borderHeight = (before.bottom - before.top) - client96.bottom;
+    const RECT suggested{1700, 100, 1700 + 780 + borderWidth, 100 + 408 + borderHeight};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(host.dpi(), 144);
+    RECT after{};
+    GetWindowRect(window, &after);
+    EXPECT_EQ(after.left, 1700);
+    EXPECT_EQ(after.top, 100);
+    EXPECT_EQ(clientOf(window).right, 780);
+    EXPECT_EQ(clientOf(window).bottom, 408);
+
+    struct Case {
+        const Control* control;
+        RECT at144;
+    };
+    const Case cases[] = {
+        {&panel, {5, 44, 377, 237}},     // 4.5 and 43.5 round up
+        {&button, {192, 6, 372, 35}},    // in the panel
+        {&edit, {233, 132, 332, 161}},
+        {&label, {6, 135, 156, 165}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->name());
+        const RECT r = rectInParent(windowOf(*c.control));
+        EXPECT_EQ(r.left, c.at144.left);
+        EXPECT_EQ(r.top, c.at144.top);
+        EXPECT_EQ(r.right, c.at144.right);
+        EXPECT_EQ(r.bottom, c.at144.bottom);
+    }
+    EXPECT_EQ(fontHeightOf(windowOf(button)), -17);  // 11 pixels at 96 DPI
+    EXPECT_EQ(fontHeightOf(windowOf(edit)), -17);
+
+    // And back: everything as it was made.
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    EXPECT_EQ(clientOf(window).right, 520);
+    EXPECT_EQ(clientOf(window).bottom, 272);
+    const RECT button96 = rectInParent(windowOf(button));
+    EXPECT_EQ(button96.left, 128);
+    EXPECT_EQ(button96.bottom, 23);
+    EXPECT_EQ(fontHeightOf(windowOf(button)), -11);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "platform/win32/window_dpi.h"
+
+#include "platform/win32/dpi_scale.h"
+
+namespace win32 {
+
+namespace {
+
+// Windows 10 1607 and later; looked up at run time so the program still starts without them.
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+struct DpiFunctions {
+    GetDpiForWindowFunction getDpiForWindow = nullptr;
+    AdjustWindowRectExForDpiFunction adjustWindowRectExForDpi = nullptr;
+
+    DpiFunctions() {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        if (!user32) return;
+        getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+        adjustWindowRectExForDpi = reinterpret_cast<AdjustWindowRectExForDpiFunction>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+    }
+};
+
+const DpiFunctions& dpiFunctions() {
+    static const DpiFunctions functions;
+    return functions;
+}
+
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : DpiScale::baseDpi;
+}
+
+}  // namespace
+
+int windowDpi(HWND window) {
+    const DpiFunctions& functions = dpiFunctions();
+    if (window && functions.getDpiForWindow)
+        if (const UINT dpi = functions.getDpiForWindow(window)) return static_cast<int>(dpi);
+    return screenDpi();
+}
+
+RECT frameForClient(const platform::Rect& client, DWORD style, DWORD exStyle, int dpi) {
+    RECT frame{0, 0, client.width(), client.height()};
+    const DpiFunctions& functions = dpiFunctions();
+    if (!functions.adjustWindowRectExForDpi ||
+        !functions.adjustWindowRectExForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
+        frame = {0, 0, client.width(), client.height()};
+        AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    }
+    return frame;
+}
+
+}  // namespace win32
