@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/win32/bench/round.h"
+
+namespace bench {
+
+// The programs of the benchmark, as built beside it.
+Client vantrel();
+Client bareClient();
+Client minimalWindow();
+// The minimal program with the libraries Vantrel starts, and that many plain child windows.
+Client minimalWithLibraries(int childWindows);
+std::string standInExe();
+// A running slide show of a long deck, its frame already at Vantrel's default target size.
+std::vector<std::string> standInArgs();
+
+}  // namespace bench
