@@ -10,6 +10,8 @@ Control::Control(std::string name, ControlKind kind, Control* parent)
 }
 
 void Control::setCaption(const std::string& text) {
+    // An unchanged caption is not repainted; an edit box still reports the assignment.
+    if (caption_ == text && kind_ != ControlKind::Edit) return;
     caption_ = text;
     notify(Property::Caption);
     // An edit box reports every change of its text, typed or set by the program.
