@@ -103,10 +103,16 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     for (probe::Window w : probe::childWindows(app.window()))
         if (probe::className(w) == "msctls_hotkey32" && probe::rectInParent(w).top == 89) field = w;
     ASSERT_NE(field, 0u);
-    probe::bringToForeground(app.window());
-    probe::click(field);
-    probe::waitUntil([] { return false; }, 300ms);
-    probe::pressKeys(CtrlAlt, 'M');
+    // Input can be lost while the field is still taking the focus: type again until it holds it.
+    const unsigned short ctrlAltM = (0x02 /* Ctrl */ | 0x04 /* Alt */) << 8 | 'M';
+    for (int attempt = 0; attempt < 5 && probe::hotKeyOf(field) != ctrlAltM; ++attempt) {
+        probe::bringToForeground(app.window());
+        probe::click(field);
+        probe::waitUntil([] { return false; }, 300ms);
+        probe::pressKeys(CtrlAlt, 'M');
+        probe::waitUntil([&] { return probe::hotKeyOf(field) == ctrlAltM; }, 1s);
+    }
+    ASSERT_EQ(probe::hotKeyOf(field), ctrlAltM);
     probe::Window save = 0;
     ASSERT_TRUE(probe::waitUntil([&] { return (save = probe::childAt(app.window(), {12, 226})) &&
                                               probe::rectInParent(save).width() == 18; }, 3s));

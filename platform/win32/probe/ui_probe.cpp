@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <thread>
 
 #include "platform/errors.h"
@@ -127,6 +129,10 @@ void click(Window window) {
     const LPARAM at = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
     PostMessageW(hwnd(window), WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(hwnd(window), WM_LBUTTONUP, 0, at);
+}
+
+unsigned short hotKeyOf(Window window) {
+    return static_cast<unsigned short>(SendMessageW(hwnd(window), HKM_GETHOTKEY, 0, 0));
 }
 
 void setText(Window window, const std::string& text) {

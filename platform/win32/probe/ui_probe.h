@@ -31,6 +31,8 @@ unsigned long styleOf(Window window);
 // A click as the user makes it on that window, in its centre.
 void click(Window window);
 void setText(Window window, const std::string& text);
+// What a hotkey-entry control holds: the key code, and its modifier set in the high byte.
+unsigned short hotKeyOf(Window window);
 void postClose(Window window);
 // Types one character into the window as the keyboard would (posted WM_CHAR, so a modal box
 // that the character opens does not block the caller).
