@@ -12,23 +12,12 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "tests/reliability_wine/ByteText.h"
+#include "tests/wine/RealProfilePlatform.h"
 #include "tests/wine/VantrelApp.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// Documents is a scratch folder; folders are made by the shell.
-class ScratchShell : public platform::Shell {
-public:
-    explicit ScratchShell(std::string documents) : documents_(std::move(documents)) {}
-    std::string documentsFolder() override { return documents_; }
-    bool createDirectories(const std::string& path) override { return real_.createDirectories(path); }
-
-private:
-    std::string documents_;
-    win32::Win32Shell real_;
-};
 
 struct MalformedCase {
     std::string name;
@@ -113,16 +102,10 @@ std::vector<MalformedCase> malformedCases() {
 
 class MalformedSettings : public ::testing::TestWithParam<MalformedCase> {
 protected:
-    const std::filesystem::path documents = std::filesystem::temp_directory_path() / "vantrel-malformed";
-    sim::SimPlatform sim;
-    ScratchShell shell{documents.u8string()};
-    win32::Win32Profile profile;
-    platform::Platform mixed{sim.application(), sim.windows(), shell, profile, sim.automation(),
-                             sim.hotkeys(), sim.clock(), sim.tray(), sim.host()};
-    std::filesystem::path file() const { return documents / "Vantrel" / "Vantrel.ini"; }
-
-    void SetUp() override { std::filesystem::remove_all(documents); }
-    void TearDown() override { std::filesystem::remove_all(documents); }
+    RealProfilePlatform real{std::filesystem::temp_directory_path() / "vantrel-malformed"};
+    sim::SimPlatform& sim = real.sim();
+    platform::Platform& mixed = real.platform();
+    std::filesystem::path file() const { return real.settingsFile(); }
 };
 
 TEST_P(MalformedSettings, ReadGivesTheRulesValuesAndSaveKeepsTheRest) {

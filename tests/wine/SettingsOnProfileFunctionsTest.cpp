@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "../sim/SettingsCases.h"
+#include "RealProfilePlatform.h"
 #include "VantrelApp.h"
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
@@ -12,29 +13,12 @@
 
 namespace {
 
-// Documents is a scratch folder; folders are made by the shell.
-class ScratchShell : public platform::Shell {
-public:
-    explicit ScratchShell(std::string documents) : documents_(std::move(documents)) {}
-    std::string documentsFolder() override { return documents_; }
-    bool createDirectories(const std::string& path) override { return real_.createDirectories(path); }
-
-private:
-    std::string documents_;
-    win32::Win32Shell real_;
-};
-
 class ProfileFunctions : public ::testing::TestWithParam<ReadCase> {
 protected:
-    const std::filesystem::path documents = std::filesystem::temp_directory_path() / "vantrel-profile";
-    sim::SimPlatform sim;
-    ScratchShell shell{documents.u8string()};
-    win32::Win32Profile profile;
-    platform::Platform mixed{sim.application(), sim.windows(), shell, profile, sim.automation(),
-                             sim.hotkeys(), sim.clock(), sim.tray(), sim.host()};
-    std::filesystem::path file() const { return documents / "Vantrel" / "Vantrel.ini"; }
-
-    void SetUp() override { std::filesystem::remove_all(documents); }
+    RealProfilePlatform real{std::filesystem::temp_directory_path() / "vantrel-profile"};
+    sim::SimPlatform& sim = real.sim();
+    platform::Platform& mixed = real.platform();
+    std::filesystem::path file() const { return real.settingsFile(); }
 };
 
 TEST_P(ProfileFunctions, ReadTheFileAsTheRulesSay) {
@@ -50,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctions, ::testing::ValuesIn(readCases(
 
 TEST_F(ProfileFunctions, FirstStartCreatesTheFolderAndSaveWritesTheKeys) {
     const auto form = createMainWindow(mixed);
-    EXPECT_TRUE(std::filesystem::is_directory(documents / "Vantrel"));
+    EXPECT_TRUE(std::filesystem::is_directory(file().parent_path()));
     EXPECT_FALSE(std::filesystem::exists(file()));
     form->Edit1.setText("1280");
     form->Image2.userClick();

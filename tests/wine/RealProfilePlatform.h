@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/sim/sim_platform.h"
+#include "platform/win32/profile.h"
+#include "platform/win32/shell.h"
+
+// The program on the simulated platform, except that settings files are real files in a scratch
+// Documents folder, read and written by the system's profile functions.
+class RealProfilePlatform {
+public:
+    explicit RealProfilePlatform(std::filesystem::path documents)
+        : documents_(std::move(documents)), shell_(documents_.u8string()) {
+        std::filesystem::remove_all(documents_);
+    }
+    ~RealProfilePlatform() { std::filesystem::remove_all(documents_); }
+    RealProfilePlatform(const RealProfilePlatform&) = delete;
+    RealProfilePlatform& operator=(const RealProfilePlatform&) = delete;
+
+    platform::Platform& platform() { return platform_; }
+    sim::SimPlatform& sim() { return sim_; }
+    std::filesystem::path settingsFile() const { return documents_ / "Vantrel" / "Vantrel.ini"; }
+
+private:
+    // Documents is the scratch folder; folders are made by the shell.
+    class ScratchShell : public platform::Shell {
+    public:
+        explicit ScratchShell(std::string documents) : documents_(std::move(documents)) {}
+        std::string documentsFolder() override { return documents_; }
+        bool createDirectories(const std::string& path) override { return real_.createDirectories(path); }
+
+    private:
+        std::string documents_;
+        win32::Win32Shell real_;
+    };
+
+    std::filesystem::path documents_;
+    sim::SimPlatform sim_;
+    ScratchShell shell_;
+    win32::Win32Profile profile_;
+    platform::Platform platform_{sim_.application(), sim_.windows(), shell_, profile_, sim_.automation(),
+                                 sim_.hotkeys(), sim_.clock(), sim_.tray(), sim_.host()};
+};
