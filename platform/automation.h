@@ -61,6 +61,9 @@ public:
     // Program identifier to class identifier, then the active object of that class from the
     // running-object table. Raises when the program is not installed or not running.
     virtual AutomationRef getActiveObject(const std::string& progId) = 0;
+    // The same for polling, where a program that is not installed or not running is the
+    // usual answer rather than a failure: null then. Any other failure still raises.
+    virtual AutomationRef findActiveObject(const std::string& progId) = 0;
 };
 
 }  // namespace platform

@@ -31,7 +31,14 @@ std::string TForm1::presentationLine() {
 void TForm1::Timer2Timer() {
     std::string Codename;
     try {
-        PowerPointApp = platform_.automation.getActiveObject("PowerPoint.Application");
+        // Not running is the usual answer between talks; it resets the display like a failure
+        // but without one. The last reference stays, as it does when the attach fails.
+        platform::AutomationRef found = platform_.automation.findActiveObject("PowerPoint.Application");
+        if (!found) {
+            resetDisplay();
+            return;
+        }
+        PowerPointApp = std::move(found);
         for (const Release& release : Releases)
             if (PowerPointApp->get("Version").toText() == release.version) Codename = release.name;
         const std::string name = PowerPointApp->get("Name").toText();

@@ -17,6 +17,12 @@ platform::AutomationRef SimAutomation::getActiveObject(const std::string& progId
     return it->second;
 }
 
+platform::AutomationRef SimAutomation::findActiveObject(const std::string& progId) {
+    ++attaches_;
+    const auto it = installed_.find(lowerAscii(progId));
+    return it == installed_.end() ? nullptr : it->second;
+}
+
 void SimAutomation::install(const std::string& progId) { installed_.emplace(lowerAscii(progId), nullptr); }
 
 void SimAutomation::uninstall(const std::string& progId) { installed_.erase(lowerAscii(progId)); }

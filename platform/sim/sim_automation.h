@@ -10,6 +10,7 @@ namespace sim {
 class SimAutomation : public platform::Automation {
 public:
     platform::AutomationRef getActiveObject(const std::string& progId) override;
+    platform::AutomationRef findActiveObject(const std::string& progId) override;
 
     void install(const std::string& progId);
     void uninstall(const std::string& progId);

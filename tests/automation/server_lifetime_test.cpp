@@ -36,6 +36,7 @@ TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
 }
 
 TEST(ServerLifetime, AttachFailsForAnUnknownProgram) {
+    EXPECT_EQ(win32::Win32Automation().findActiveObject("Vantrel.NoSuchProgram"), nullptr);
     try {
         win32::Win32Automation().getActiveObject("Vantrel.NoSuchProgram");
         FAIL() << "attached";
@@ -68,11 +69,15 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         std::cout << (kill ? "killed" : "closed") << " server: two stale calls failed in " << took.count() << " ms\n";
         EXPECT_THROW(win32::Win32Automation().getActiveObject("PowerPoint.Application"), AutomationError);
+        EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
         app.reset();
         deck.reset();
 
         StandInProcess next({"--version", "15.0"});
         EXPECT_EQ(next.application()->get("Version"), Variant::text("15.0"));
+        const AutomationRef found = win32::Win32Automation().findActiveObject("PowerPoint.Application");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->get("Version"), Variant::text("15.0"));
     }
 }
 

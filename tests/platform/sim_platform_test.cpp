@@ -11,6 +11,8 @@ TEST(SimPlatform, PowerPointComesAndGoesWithItsWindowAndAttach) {
     auto& automation = sim.platform().automation;
     EXPECT_THROW(automation.getActiveObject("PowerPoint.Application"), platform::AutomationError);
     EXPECT_THROW(automation.getActiveObject("Nope.Application"), platform::AutomationError);
+    EXPECT_EQ(automation.findActiveObject("PowerPoint.Application"), nullptr);
+    EXPECT_EQ(automation.findActiveObject("Nope.Application"), nullptr);
 
     standin::PowerPointModel& ppt = sim.startPowerPoint();
     const auto frame = sim.platform().windows.findTopLevelWindow("pptFrameClass");
@@ -18,6 +20,7 @@ TEST(SimPlatform, PowerPointComesAndGoesWithItsWindowAndAttach) {
     EXPECT_EQ(sim.platform().windows.windowRect(frame), (Rect{100, 80, 1380, 880}));
     auto app = automation.getActiveObject("powerpoint.application");
     EXPECT_EQ(app->get("Version").asText(), "16.0");
+    EXPECT_EQ(automation.findActiveObject("PowerPoint.Application"), app);
     EXPECT_EQ(sim.powerPoint(), &ppt);
 
     sim.stopPowerPoint();

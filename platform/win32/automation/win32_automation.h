@@ -8,6 +8,10 @@ namespace win32 {
 class Win32Automation final : public platform::Automation {
 public:
     platform::AutomationRef getActiveObject(const std::string& progId) override;
+    platform::AutomationRef findActiveObject(const std::string& progId) override;
+
+private:
+    platform::AutomationRef activeObject(const std::string& progId, bool absentIsFailure);
 };
 
 }  // namespace win32
