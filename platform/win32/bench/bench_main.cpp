@@ -63,6 +63,9 @@ const bench::RoundResult& report(const bench::RoundResult& r) {
     return r;
 }
 
+// Start-up varies more from one start to the next than the other figures do.
+constexpr int startsPerRound = 5;
+
 bench::Summary one(double value) { return bench::summarise({value}); }
 
 void print(const bench::Settings& settings, const Collected& app, const Collected& bare, const Collected& minimal) {
@@ -83,9 +86,9 @@ void print(const bench::Settings& settings, const Collected& app, const Collecte
         {"Exe size", "KB", one(vantrelKB), one(minimalKB), S::Range, 1.5},
         {"Start-up to window shown", "ms", bench::summarise(app.startupMs), bench::summarise(minimal.startupMs), S::Range},
     };
-    std::printf("\nVantrel under Wine: %d rounds, %d presses a round, idle intervals of %g s.\n"
-                "Median [quartiles] for presses and ticks, median [min-max] of the rounds otherwise.\n\n",
-                settings.rounds, settings.pressesPerRound, settings.idleSeconds);
+    std::printf("\nVantrel under Wine: %d rounds, %d presses a round, idle intervals of %g s, %d starts a round.\n"
+                "Median [quartiles] for presses and ticks, median [min-max] of the rounds or starts otherwise.\n\n",
+                settings.rounds, settings.pressesPerRound, settings.idleSeconds, startsPerRound);
     std::printf("%s\n", bench::formatTable("Bare client", work).c_str());
     std::printf("%s\n", bench::formatTable("Minimal program", footprint).c_str());
     const double bareKB = static_cast<double>(bench::fileBytes(bench::bareClient().exePath)) / 1024;
@@ -139,6 +142,10 @@ int main(int argc, char** argv) {
             minimal.add(bench::startProgram(bench::minimalWindow()));
             libraries.add(bench::startProgram(bench::minimalWithLibraries(0)));
             withChildren.add(bench::startProgram(bench::minimalWithLibraries(children)));
+            for (int start = 1; start < startsPerRound; ++start) {
+                app.startupMs.push_back(bench::startupMs(bench::vantrel()));
+                minimal.startupMs.push_back(bench::startupMs(bench::minimalWindow()));
+            }
         }
         print(settings, app, bare, minimal);
         printSplit(app, minimal, libraries, withChildren, children);

@@ -158,6 +158,8 @@ Footprint startProgram(const Client& program) {
     return running.footprint();
 }
 
+double startupMs(const Client& program) { return Running(program).startupMs; }
+
 int childWindowCount(const Client& program) {
     const Running running(program);
     pumpFor(500);

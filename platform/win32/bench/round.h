@@ -47,6 +47,8 @@ RoundResult runRound(const Client& client, const Settings& settings);
 
 // Times the program from process creation to its window, then reads its memory a second later.
 Footprint startProgram(const Client& program);
+// One start of a program, to its window shown; it is ended at once.
+double startupMs(const Client& program);
 
 // How many child windows the program's window has, all descendants.
 int childWindowCount(const Client& program);
