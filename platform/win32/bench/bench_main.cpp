@@ -104,14 +104,15 @@ void print(const bench::Settings& settings, const Collected& app, const Collecte
 }
 
 // Where Vantrel's start-up and private memory go beyond the minimal program's.
-void printSplit(const Collected& app, const Collected& minimal, const Collected& libraries,
-                const Collected& withChildren, int children) {
+void printSplit(const Collected& app, const Collected& minimal, const Collected& commonControls,
+                const Collected& libraries, const Collected& withChildren, int children) {
     const auto line = [](const char* what, const Collected& c) {
         std::printf("  %-46s %6.0f ms  %5.1f MB\n", what, bench::summarise(c.startupMs).median,
                     bench::summarise(c.privateMB).median);
     };
     std::printf("\nStart-up and private bytes, step by step (medians):\n");
     line("minimal program, one window", minimal);
+    line("+ common controls only (comctl32)", commonControls);
     line("+ OLE, common controls, shell (Vantrel's DLLs)", libraries);
     const std::string plus = "+ " + std::to_string(children) + " plain child windows";
     line(plus.c_str(), withChildren);
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
         bench::startProgram(bench::minimalWindow());
         bench::startProgram(bench::minimalWithLibraries(children));
 
-        Collected app, bare, minimal, libraries, withChildren;
+        Collected app, bare, minimal, commonControls, libraries, withChildren;
         for (int round = 1; round <= settings.rounds; ++round) {
             std::fprintf(stderr, "round %d of %d: Vantrel\n", round, settings.rounds);
             app.add(report(bench::runRound(bench::vantrel(), settings)));
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
             bare.add(report(bench::runRound(bench::bareClient(), settings)));
             std::fprintf(stderr, "round %d of %d: minimal program\n", round, settings.rounds);
             minimal.add(bench::startProgram(bench::minimalWindow()));
+            commonControls.add(bench::startProgram(bench::minimalWithCommonControls()));
             libraries.add(bench::startProgram(bench::minimalWithLibraries(0)));
             withChildren.add(bench::startProgram(bench::minimalWithLibraries(children)));
             for (int start = 1; start < startsPerRound; ++start) {
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
             }
         }
         print(settings, app, bare, minimal);
-        printSplit(app, minimal, libraries, withChildren, children);
+        printSplit(app, minimal, commonControls, libraries, withChildren, children);
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "vantrel_bench: %s\n", failure.what());

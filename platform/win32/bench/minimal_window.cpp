@@ -1,15 +1,19 @@
 // MinimalWindow.exe: a Win32 program that opens one window and waits, the yardstick for
 // Vantrel's start-up time, memory and file size.
 //   MinimalWindow.exe [--children N]   N plain child windows in it, as many as Vantrel has
-// Built a second time as MinimalWindowLibraries.exe with VT_VANTREL_LIBRARIES: it also starts
-// what Vantrel starts before its window (OLE, the common controls, the shell's Documents
-// folder), so that the start-up can be split into libraries, child windows and the rest.
+// Built twice more, so that Vantrel's start-up and memory can be split into libraries, child
+// windows and the rest: MinimalWindowCommonControls.exe (VT_STARTS_COMMON_CONTROLS) also starts
+// the common controls; MinimalWindowLibraries.exe (that and VT_STARTS_OLE_AND_SHELL) starts
+// everything Vantrel starts before its window (OLE, the common controls, the shell's Documents
+// folder).
 #include <cstdlib>
 #include <cstring>
 
 #include <windows.h>
-#ifdef VT_VANTREL_LIBRARIES
+#ifdef VT_STARTS_COMMON_CONTROLS
 #include <commctrl.h>
+#endif
+#ifdef VT_STARTS_OLE_AND_SHELL
 #include <ole2.h>
 #include <shlobj.h>
 #endif
@@ -24,16 +28,20 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-#ifdef VT_VANTREL_LIBRARIES
 void startLibraries() {
+#ifdef VT_STARTS_OLE_AND_SHELL
     OleInitialize(nullptr);
+#endif
+#ifdef VT_STARTS_COMMON_CONTROLS
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+#endif
+#ifdef VT_STARTS_OLE_AND_SHELL
     PWSTR documents = nullptr;
     SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents);
     CoTaskMemFree(documents);
-}
 #endif
+}
 
 int childCount() {
     return __argc == 3 && std::strcmp(__argv[1], "--children") == 0 ? std::atoi(__argv[2]) : 0;
@@ -42,9 +50,7 @@ int childCount() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-#ifdef VT_VANTREL_LIBRARIES
     startLibraries();
-#endif
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;

@@ -15,6 +15,10 @@ Client bareClient() { return {"bare client", VT_BARE_CLIENT_EXE, {TargetWidth, T
 
 Client minimalWindow() { return {"minimal program", VT_MINIMAL_WINDOW_EXE, {}, "MinimalWindow"}; }
 
+Client minimalWithCommonControls() {
+    return {"minimal program with the common controls", VT_MINIMAL_COMMON_CONTROLS_EXE, {}, "MinimalWindow"};
+}
+
 Client minimalWithLibraries(int childWindows) {
     return {"minimal program with libraries", VT_MINIMAL_LIBRARIES_EXE, {"--children", std::to_string(childWindows)},
             "MinimalWindow"};

@@ -10,6 +10,8 @@ namespace bench {
 Client vantrel();
 Client bareClient();
 Client minimalWindow();
+// The minimal program with the common controls started, and nothing else.
+Client minimalWithCommonControls();
 // The minimal program with the libraries Vantrel starts, and that many plain child windows.
 Client minimalWithLibraries(int childWindows);
 std::string standInExe();
