@@ -117,9 +117,13 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     ASSERT_TRUE(probe::waitUntil([&] { return (save = probe::childAt(app.window(), {12, 226})) &&
                                               probe::rectInParent(save).width() == 18; }, 3s));
     probe::click(save);
-    ASSERT_TRUE(probe::waitUntil([] { return std::filesystem::exists(paths::settingsFile()); }, 3s));
-    const std::string file = paths::read(paths::settingsFile());
-    EXPECT_NE(file.find("key1=77\r\nModifiers1=3\r\n"), std::string::npos) << file;
+    // Save writes key by key; the file may be read between two of them.
+    const std::string saved = "key1=77\r\nModifiers1=3\r\n";
+    std::string file;
+    EXPECT_TRUE(probe::waitUntil([&] {
+        file = std::filesystem::exists(paths::settingsFile()) ? paths::read(paths::settingsFile()) : "";
+        return file.find(saved) != std::string::npos;
+    }, 3s)) << file;
 
     probe::bringToForeground(ppt.frame());
     probe::pressKeys(CtrlAlt, 'N');
