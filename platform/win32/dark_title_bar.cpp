@@ -1,5 +1,7 @@
 #include "platform/win32/dark_title_bar.h"
 
+#include "platform/win32/module.h"
+
 namespace win32 {
 
 namespace {
@@ -8,22 +10,14 @@ namespace {
 constexpr DWORD immersiveDarkModeAttribute = 20;
 using DwmSetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 
-// A module loaded for one scope.
-struct LoadedLibrary {
-    HMODULE module;
-    ~LoadedLibrary() {
-        if (module) FreeLibrary(module);
-    }
-};
-
 }  // namespace
 
 void useDarkTitleBar(HWND window) {
     // Loaded at run time: the program must also start where dwmapi.dll is missing.
-    const LoadedLibrary dwmapi{LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)};
-    if (!dwmapi.module) return;
+    const Module dwmapi(LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!dwmapi) return;
     const auto setAttribute = reinterpret_cast<DwmSetWindowAttributeFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dwmapi.module, "DwmSetWindowAttribute")));
+        reinterpret_cast<void*>(GetProcAddress(dwmapi.get(), "DwmSetWindowAttribute")));
     if (!setAttribute) return;
     const BOOL dark = TRUE;
     setAttribute(window, immersiveDarkModeAttribute, &dark, sizeof dark);

@@ -5,34 +5,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/win32/module.h"
 #include "platform/win32/text.h"
 
 namespace probe {
 
-namespace {
-
-// The file mapped for its resources only: no code of it runs.
-class ResourceModule {
-public:
-    explicit ResourceModule(const std::string& path)
-        : module_(LoadLibraryExW(win32::widen(path).c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-    ~ResourceModule() {
-        if (module_) FreeLibrary(module_);
-    }
-    ResourceModule(const ResourceModule&) = delete;
-    ResourceModule& operator=(const ResourceModule&) = delete;
-    HMODULE get() const { return module_; }
-
-private:
-    HMODULE module_;
-};
-
-}  // namespace
-
 std::string embeddedManifest(const std::string& exePath) {
-    const ResourceModule module(exePath);
-    if (!module.get()) return {};
+    // Mapped for its resources only: no code of it runs.
+    const win32::Module module(LoadLibraryExW(win32::widen(exePath).c_str(), nullptr,
+                                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    if (!module) return {};
     HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
     if (!found) return {};
     HGLOBAL loaded = LoadResource(module.get(), found);
