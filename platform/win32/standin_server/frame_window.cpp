@@ -2,6 +2,7 @@
 
 #include "platform/win32/automation/bstr.h"
 #include "platform/win32/automation/com_error.h"
+#include "platform/win32/gdi.h"
 
 namespace win32 {
 namespace {
@@ -25,22 +26,6 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);  // fails harmlessly when a second frame registers again
 }
-
-class Font {
-public:
-    explicit Font(int height)
-        : font_(CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial")) {}
-    ~Font() {
-        if (font_) DeleteObject(font_);
-    }
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-    HFONT get() const { return font_; }
-
-private:
-    HFONT font_;
-};
 
 }  // namespace
 
@@ -110,7 +95,9 @@ void FrameWindow::paint() {
     RECT client;
     GetClientRect(window_, &client);
     shownSlide_ = slideText();
-    Font font((client.bottom - client.top) / 5 + 1);
+    const GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1, 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                            ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
     HGDIOBJ previous = SelectObject(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, shownSlide_.c_str(), static_cast<int>(shownSlide_.size()), &client,
