@@ -59,10 +59,8 @@ class Automation {
 public:
     virtual ~Automation() = default;
     // Program identifier to class identifier, then the active object of that class from the
-    // running-object table. Raises when the program is not installed or not running.
-    virtual AutomationRef getActiveObject(const std::string& progId) = 0;
-    // The same for polling, where a program that is not installed or not running is the
-    // usual answer rather than a failure: null then. Any other failure still raises.
+    // running-object table. Polled, so a program that is not installed or not running is the
+    // usual answer rather than a failure: null then. Any other failure raises.
     virtual AutomationRef findActiveObject(const std::string& progId) = 0;
 };
 

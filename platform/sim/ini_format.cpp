@@ -5,7 +5,7 @@
 
 #include "platform/profile_file.h"
 #include "platform/sim/ini_encoding.h"
-#include "platform/standin/ascii_case.h"
+#include "platform/ascii_case.h"
 
 namespace sim {
 namespace {
@@ -89,13 +89,13 @@ Found locate(const std::vector<Line>& lines, const std::string& section, const s
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i].text);
         if (!found.header) {
-            if (name && standin::equalsIgnoringCase(*name, section)) found.header = found.lastNonBlank = i;
+            if (name && platform::equalsIgnoringCase(*name, section)) found.header = found.lastNonBlank = i;
             continue;
         }
         if (name) break;
         if (!trimmed(lines[i].text).empty()) found.lastNonBlank = i;
         const auto entry = keyLine(lines[i].text);
-        if (entry && standin::equalsIgnoringCase(entry->name, key)) {
+        if (entry && platform::equalsIgnoringCase(entry->name, key)) {
             found.key = i;
             break;
         }

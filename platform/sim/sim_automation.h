@@ -9,7 +9,6 @@ namespace sim {
 // Installed program identifiers and the running-object table; identifiers ignore case.
 class SimAutomation : public platform::Automation {
 public:
-    platform::AutomationRef getActiveObject(const std::string& progId) override;
     platform::AutomationRef findActiveObject(const std::string& progId) override;
 
     void install(const std::string& progId);

@@ -1,6 +1,6 @@
 #include "platform/sim/sim_file_system.h"
 
-#include "platform/standin/ascii_case.h"
+#include "platform/ascii_case.h"
 
 namespace sim {
 
@@ -13,7 +13,7 @@ std::string SimFileSystem::normalised(const std::string& path) {
     return p;
 }
 
-std::string SimFileSystem::keyOf(const std::string& path) { return standin::lowerAscii(normalised(path)); }
+std::string SimFileSystem::keyOf(const std::string& path) { return platform::lowerAscii(normalised(path)); }
 
 bool SimFileSystem::isRoot(const std::string& p) {
     return p.empty() || p == "\\" || (p.size() == 2 && p[1] == ':');

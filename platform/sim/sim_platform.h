@@ -1,7 +1,4 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "platform/platform.h"
 #include "platform/sim/sim_application.h"
 #include "platform/sim/sim_automation.h"
@@ -13,16 +10,13 @@
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_tray.h"
 #include "platform/sim/sim_window_system.h"
-#include "platform/standin/powerpoint_model.h"
 
 namespace sim {
 
-// Every service in memory, plus a PowerPoint that tests start and stop.
+// Every service in memory. Other programs (their windows, their running objects) are put in
+// by the tests.
 class SimPlatform {
 public:
-    static constexpr const char* powerPointProgId = "PowerPoint.Application";
-    static constexpr const char* powerPointFrameClass = "pptFrameClass";
-
     SimPlatform();
     SimPlatform(const SimPlatform&) = delete;
     SimPlatform& operator=(const SimPlatform&) = delete;
@@ -40,17 +34,6 @@ public:
     SimTray& tray() { return tray_; }
     SimFormHost& host() { return host_; }
 
-    // A new PowerPoint: its model in the running-object table and its frame window. One that
-    // runs already is stopped first.
-    standin::PowerPointModel& startPowerPoint(platform::Rect frame = {100, 80, 1380, 880});
-    // The process ends: its objects go stale, it leaves the table, its window goes away.
-    // The model stays readable (its call log) for the platform's lifetime.
-    void stopPowerPoint();
-    // The running PowerPoint, or null.
-    standin::PowerPointModel* powerPoint() { return running_; }
-    // Its frame window; 0 when none runs.
-    platform::WindowHandle powerPointWindow() const { return frame_; }
-
 private:
     SimApplication application_;
     SimWindowSystem windows_;
@@ -63,10 +46,6 @@ private:
     SimTray tray_;
     SimFormHost host_{tray_};
     platform::Platform platform_;
-
-    std::vector<std::unique_ptr<standin::PowerPointModel>> models_;
-    standin::PowerPointModel* running_ = nullptr;
-    platform::WindowHandle frame_ = 0;
 };
 
 }  // namespace sim

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/platform.h"
 #include "platform/win32/application.h"
-#include "platform/win32/automation/com_apartment.h"
-#include "platform/win32/automation/win32_automation.h"
+#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/com/win32_automation.h"
 #include "platform/win32/form_host.h"
 #include "platform/win32/hotkeys.h"
 #include "platform/win32/main_window.h"

@@ -1,0 +1,38 @@
+#include "platform/win32/com/com_error.h"
+
+#include <cstdio>
+
+#include "platform/errors.h"
+#include "platform/win32/com/bstr.h"
+
+namespace win32::com {
+namespace {
+
+// The system's sentence for the code, e.g. "Call was rejected by callee."; empty if none.
+std::string systemText(HRESULT hr) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (!text) return {};
+    std::string utf8 = utf8FromUtf16(text, length);
+    LocalFree(text);
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ')) utf8.pop_back();
+    return utf8;
+}
+
+}  // namespace
+
+std::string hresultText(HRESULT hr) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%08lX", static_cast<unsigned long>(hr));
+    return buffer;
+}
+
+void raise(const std::string& what, HRESULT hr) {
+    const std::string sentence = systemText(hr);
+    throw platform::AutomationError(what + (sentence.empty() ? "" : ": " + sentence) + " (HRESULT " +
+                                    hresultText(hr) + ")");
+}
+
+}  // namespace win32::com

@@ -1,0 +1,46 @@
+#include "platform/win32/com/win32_automation.h"
+
+#include <memory>
+
+#include <windows.h>
+#include <oaidl.h>
+#include <oleauto.h>
+#include <wrl/client.h>
+
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/com_error.h"
+#include "platform/win32/com/dispatch_object.h"
+
+namespace win32 {
+
+namespace {
+
+// The answers that mean the program is simply not there, as opposed to a call that failed.
+bool notInstalled(HRESULT hr) { return hr == CO_E_CLASSSTRING || hr == REGDB_E_CLASSNOTREG; }
+bool notRunning(HRESULT hr) { return hr == MK_E_UNAVAILABLE; }
+
+}  // namespace
+
+platform::AutomationRef Win32Automation::findActiveObject(const std::string& progId) {
+    // Polled every second while nothing runs: no exception is made for the usual answer.
+    CLSID classId;
+    HRESULT hr = CLSIDFromProgID(com::Bstr(progId).get(), &classId);
+    if (FAILED(hr)) {
+        if (notInstalled(hr)) return nullptr;
+        com::raise("'" + progId + "': CLSIDFromProgID failed", hr);
+    }
+
+    Microsoft::WRL::ComPtr<IUnknown> active;
+    hr = GetActiveObject(classId, nullptr, &active);
+    if (FAILED(hr)) {
+        if (notRunning(hr)) return nullptr;
+        com::raise("'" + progId + "': GetActiveObject failed", hr);
+    }
+
+    Microsoft::WRL::ComPtr<IDispatch> dispatch;
+    hr = active.As(&dispatch);
+    if (FAILED(hr)) com::raise("'" + progId + "' offers no IDispatch", hr);
+    return std::make_shared<DispatchObject>(std::move(dispatch));
+}
+
+}  // namespace win32

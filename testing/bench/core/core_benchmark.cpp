@@ -1,0 +1,86 @@
+// The program's own cost on the simulated platform: one status tick and one hotkey press of
+// the whole program, beside the same automation calls made directly on the stand-in model.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Unit1.h"
+#include "app/Vantrel.h"
+#include "testing/standin/sim_world.h"
+
+namespace {
+
+constexpr std::int32_t CtrlAlt = 2 | 1;
+
+// The program started beside a running slide show, after its first tick.
+struct Running {
+    standin::SimWorld sim;
+    standin::PowerPointModel& model;
+    std::unique_ptr<TForm1> form;
+
+    Running() : model(sim.startPowerPoint()) {
+        model.openPresentation("Bench.pptx", 100000).slideShowRunning = true;
+        model.presentation(0).currentSlide = 1;
+        form = createMainWindow(sim.platform());
+        sim.clock().advance(1000);
+    }
+};
+
+platform::AutomationRef attach(standin::SimWorld& sim) {
+    return sim.platform().automation.findActiveObject("PowerPoint.Application");
+}
+
+void ProgramStatusTick(benchmark::State& state) {
+    Running app;
+    for (auto _ : state) {
+        app.form->Timer2Timer();
+        app.model.clearLog();
+    }
+}
+BENCHMARK(ProgramStatusTick);
+
+// The attach and the fourteen reads, nothing else.
+void BareStatusTick(benchmark::State& state) {
+    Running app;
+    static const char* const versions[] = {"10.0", "11.0", "12.0", "14.0", "15.0", "16.0"};
+    for (auto _ : state) {
+        const platform::AutomationRef ppt = attach(app.sim);
+        for (const char* version : versions) benchmark::DoNotOptimize(ppt->get("Version").toText() == version);
+        benchmark::DoNotOptimize(ppt->get("Name").toText());
+        benchmark::DoNotOptimize(ppt->get("Version").toText());
+        benchmark::DoNotOptimize(ppt->get("build").toInt64());
+        benchmark::DoNotOptimize(ppt->get("ActivePresentation").asObject()->get("Name").toText());
+        benchmark::DoNotOptimize(
+            ppt->get("ActivePresentation").asObject()->get("Slides").asObject()->get("Count").toText());
+        app.model.clearLog();
+    }
+}
+BENCHMARK(BareStatusTick);
+
+void ProgramHotkeyPress(benchmark::State& state) {
+    Running app;
+    for (auto _ : state) {
+        app.sim.hotkeys().press(CtrlAlt, 'N');
+        app.model.clearLog();
+    }
+}
+BENCHMARK(ProgramHotkeyPress);
+
+// The command's eight calls (next, then the show made visible and run), on the reference the
+// program would hold.
+void BareNextSlide(benchmark::State& state) {
+    Running app;
+    const platform::AutomationRef ppt = attach(app.sim);
+    for (auto _ : state) {
+        ppt->get("ActivePresentation").asObject()->get("SlideShowWindow").asObject()->get("View").asObject()->call("next");
+        ppt->put("Visible", platform::Variant::boolean(true));
+        ppt->get("ActivePresentation").asObject()->get("SlideShowSettings").asObject()->call("Run");
+        app.model.clearLog();
+    }
+}
+BENCHMARK(BareNextSlide);
+
+}  // namespace
+
+BENCHMARK_MAIN();

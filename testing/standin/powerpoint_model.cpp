@@ -1,0 +1,64 @@
+#include "testing/standin/powerpoint_model.h"
+
+#include "platform/ascii_case.h"
+#include "testing/standin/model_state.h"
+
+namespace standin {
+
+PowerPointModel::PowerPointModel() : state_(std::make_shared<ModelState>()) {
+    state_->onCall = [this](const std::string& entry) {
+        if (onCall) onCall(entry);
+    };
+}
+
+// Objects handed out may outlive the model; once gone they never reach the hook.
+PowerPointModel::~PowerPointModel() {
+    shutDown();
+    state_->onCall = nullptr;
+}
+
+platform::AutomationRef PowerPointModel::application() { return makeApplicationObject(state_); }
+platform::AutomationRef PowerPointModel::control() { return makeControlObject(state_); }
+
+void PowerPointModel::setName(platform::Variant value) { state_->name = std::move(value); }
+platform::Variant PowerPointModel::name() const { return state_->name; }
+void PowerPointModel::setVersion(platform::Variant value) { state_->version = std::move(value); }
+platform::Variant PowerPointModel::version() const { return state_->version; }
+void PowerPointModel::setBuild(platform::Variant value) { state_->build = std::move(value); }
+platform::Variant PowerPointModel::build() const { return state_->build; }
+void PowerPointModel::setVisible(bool visible) { state_->visible = visible; }
+bool PowerPointModel::visible() const { return state_->visible; }
+
+Presentation& PowerPointModel::openPresentation(const std::string& name, int slideCount) {
+    return state_->openPresentation(name, slideCount);
+}
+
+void PowerPointModel::activatePresentation(std::size_t index) {
+    state_->active = state_->presentations.at(index);
+}
+
+void PowerPointModel::closeAll() { state_->closeAll(); }
+
+std::size_t PowerPointModel::presentationCount() const { return state_->presentations.size(); }
+
+Presentation& PowerPointModel::presentation(std::size_t index) {
+    return *state_->presentations.at(index);
+}
+
+Presentation* PowerPointModel::activePresentation() { return state_->activeOrNull().get(); }
+
+std::vector<std::string> PowerPointModel::callLog() const { return state_->log; }
+void PowerPointModel::clearLog() { state_->log.clear(); }
+
+void PowerPointModel::fail(const std::string& name, Fault fault, bool always) {
+    state_->faults[platform::lowerAscii(name)] = ModelState::Armed{fault, always};
+}
+
+void PowerPointModel::clearFaults() { state_->faults.clear(); }
+
+std::size_t PowerPointModel::liveObjects() const { return state_->liveObjects; }
+
+void PowerPointModel::shutDown() { state_->gone = true; }
+bool PowerPointModel::isShutDown() const { return state_->gone; }
+
+}  // namespace standin

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/automation.h"
+#include "testing/standin/fault.h"
+
+namespace standin {
+
+struct ModelState;
+
+struct Presentation {
+    std::string name;
+    int slideCount = 1;
+    bool slideShowRunning = false;
+    int currentSlide = 0;  // 1..slideCount while the show runs
+};
+
+// PowerPoint's application object as the program sees it through late-bound automation.
+// Every object it hands out reaches the same state; objects stay safe to call after the
+// model is gone (they raise ServerGone).
+class PowerPointModel {
+public:
+    PowerPointModel();
+    ~PowerPointModel();  // the process ends: like shutDown()
+    PowerPointModel(const PowerPointModel&) = delete;
+    PowerPointModel& operator=(const PowerPointModel&) = delete;
+
+    platform::AutomationRef application();
+    // The control object; also reachable as get "StandIn" on the application.
+    platform::AutomationRef control();
+
+    void setName(platform::Variant value);
+    platform::Variant name() const;
+    void setVersion(platform::Variant value);
+    platform::Variant version() const;
+    void setBuild(platform::Variant value);
+    platform::Variant build() const;
+    void setVisible(bool visible);
+    bool visible() const;
+
+    // Adds a presentation and makes it the active one. References stay valid until closeAll().
+    Presentation& openPresentation(const std::string& name, int slideCount);
+    void activatePresentation(std::size_t index);
+    void closeAll();
+    std::size_t presentationCount() const;
+    Presentation& presentation(std::size_t index);
+    // Null when none is open.
+    Presentation* activePresentation();
+
+    // Every logged call in order: the name as called, puts as "put <name>".
+    std::vector<std::string> callLog() const;
+    void clearLog();
+    // Called at each logged call with its log entry ("next", "put Visible").
+    std::function<void(const std::string& name)> onCall;
+
+    // Makes every call of this member name (any object, any case) fail once or until cleared.
+    void fail(const std::string& name, Fault fault, bool always = false);
+    void clearFaults();
+
+    // Objects of the automation model (application, presentations and their parts) that are
+    // still held by anyone, before or after shutDown(); what a client leaks shows here.
+    std::size_t liveObjects() const;
+
+    // The process is gone: every object handed out, before or after, raises ServerGone.
+    void shutDown();
+    bool isShutDown() const;
+
+private:
+    std::shared_ptr<ModelState> state_;
+};
+
+}  // namespace standin

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/sim/sim_platform.h"
+#include "testing/standin/powerpoint_model.h"
+
+namespace standin {
+
+// The simulated platform with a PowerPoint installed that tests start and stop: its model in
+// the running-object table and its frame window among the other programs' windows.
+class SimWorld : public sim::SimPlatform {
+public:
+    static constexpr const char* powerPointProgId = "PowerPoint.Application";
+    static constexpr const char* powerPointFrameClass = "pptFrameClass";
+
+    SimWorld();
+
+    // A new PowerPoint: its model in the running-object table and its frame window. One that
+    // runs already is stopped first.
+    PowerPointModel& startPowerPoint(platform::Rect frame = {100, 80, 1380, 880});
+    // The process ends: its objects go stale, it leaves the table, its window goes away.
+    // The model stays readable (its call log) for the world's lifetime.
+    void stopPowerPoint();
+    // The running PowerPoint, or null.
+    PowerPointModel* powerPoint() { return running_; }
+    // Its frame window; 0 when none runs.
+    platform::WindowHandle powerPointWindow() const { return frame_; }
+
+private:
+    std::vector<std::unique_ptr<PowerPointModel>> models_;
+    PowerPointModel* running_ = nullptr;
+    platform::WindowHandle frame_ = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,19 @@
+#include "testing/standin_server/active_object.h"
+
+#include <oleauto.h>
+
+#include "platform/win32/com/com_error.h"
+
+namespace win32 {
+
+ActiveObject::ActiveObject(IUnknown* object, const CLSID& classId) {
+    const HRESULT hr = RegisterActiveObject(object, classId, ACTIVEOBJECT_STRONG, &cookie_);
+    if (FAILED(hr)) com::raise("RegisterActiveObject failed", hr);
+}
+
+void ActiveObject::revoke() {
+    if (cookie_) RevokeActiveObject(cookie_, nullptr);
+    cookie_ = 0;
+}
+
+}  // namespace win32

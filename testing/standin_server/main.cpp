@@ -1,0 +1,84 @@
+// PowerPointStandIn.exe: offers the stand-in PowerPoint model to other processes as the
+// running "PowerPoint.Application", with a frame window of class "pptFrameClass".
+#include <cwchar>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <shellapi.h>
+#include <wrl/client.h>
+
+#include "testing/standin/powerpoint_model.h"
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/com_apartment.h"
+#include "testing/standin_server/dispatch_adapter.h"
+#include "testing/standin_server/active_object.h"
+#include "testing/standin_server/call_stamps.h"
+#include "testing/standin_server/fault_codes.h"
+#include "testing/standin_server/frame_window.h"
+#include "testing/standin_server/model_setup.h"
+#include "testing/standin_server/registration.h"
+#include "testing/standin_server/server_objects.h"
+#include "testing/standin_server/standin_clsid.h"
+
+namespace {
+
+std::vector<std::string> commandLineArguments() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> utf8;
+    for (int i = 1; i < count; ++i)
+        utf8.push_back(win32::com::utf8FromUtf16(arguments[i], std::wcslen(arguments[i])));
+    LocalFree(arguments);
+    return utf8;
+}
+
+std::wstring executablePath() {
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size())));
+    return path;
+}
+
+int serve(const win32::ServerOptions& options) {
+    win32::ComApartment apartment;
+    win32::CallStamps stamps;
+    standin::PowerPointModel model;
+    win32::setUpModel(model, options);
+    model.onCall = [&stamps](const std::string& entry) { stamps.stamp(entry); };
+
+    Microsoft::WRL::ComPtr<IDispatch> application =
+        win32::DispatchAdapter::create(win32::makeServerApplication(model.application(), stamps),
+                                       win32::hresultForFault);
+    win32::FrameWindow frame(model, options);
+    win32::ActiveObject running(application.Get(), win32::standInClassId);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+
+    // Clients that still hold objects now get ServerGone, then lose the connection.
+    model.shutDown();
+    running.revoke();
+    CoDisconnectObject(application.Get(), 0);
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    try {
+        const win32::ServerOptions options = win32::parseServerOptions(commandLineArguments());
+        if (options.unregister) {
+            win32::unregisterStandIn();
+            return 0;
+        }
+        if (!options.skipRegistration) win32::registerStandIn(executablePath());
+        return serve(options);
+    } catch (const std::exception& failure) {
+        OutputDebugStringA(failure.what());
+        return 2;
+    }
+}

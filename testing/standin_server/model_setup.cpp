@@ -1,0 +1,17 @@
+#include "testing/standin_server/model_setup.h"
+
+namespace win32 {
+
+void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
+    if (!options.name.isEmpty()) model.setName(options.name);
+    if (!options.version.isEmpty()) model.setVersion(options.version);
+    if (!options.build.isEmpty()) model.setBuild(options.build);
+    for (const ServerOptions::Deck& deck : options.presentations) model.openPresentation(deck.name, deck.slides);
+    if (options.slideShow) {
+        standin::Presentation* active = model.activePresentation();
+        active->slideShowRunning = true;
+        active->currentSlide = 1;
+    }
+}
+
+}  // namespace win32

@@ -1,0 +1,10 @@
+#pragma once
+#include "testing/standin/powerpoint_model.h"
+#include "testing/standin_server/server_options.h"
+
+namespace win32 {
+
+// Puts the command line's name, version, build, presentations and slide show into the model.
+void setUpModel(standin::PowerPointModel& model, const ServerOptions& options);
+
+}  // namespace win32

@@ -1,0 +1,213 @@
+#include "tests/program/sim/VantrelFixture.h"
+
+#include "platform/sim/ini_format.h"
+#include "settings/HotKeyCodes.h"
+
+namespace {
+
+using HotkeysTest = VantrelTest;
+constexpr std::int32_t CtrlAlt = ModCtrl | ModAlt;
+
+TEST(ShortCutToHotKey, SplitsTheShortcutIntoKeyAndModifiers) {
+    struct Case {
+        std::uint16_t shortcut;
+        std::uint16_t key;
+        std::int32_t modifiers;
+    };
+    const Case cases[] = {
+        {49230, 78, 3},                // Ctrl+Alt+N
+        {49232, 80, 3},                // Ctrl+Alt+P
+        {0x6050, 80, 6},               // Shift+Ctrl+P
+        {0xA050, 80, 5},               // Shift+Alt+P
+        {0xE041, 65, 7},               // Shift+Ctrl+Alt+A
+        {0x0070, 0x70, 0},             // bare F1
+        {0x1FFF, 0x1FFF, 0},           // every key bit, no modifier
+    };
+    for (const Case& c : cases) {
+        std::uint16_t key = 0;
+        std::int32_t modifiers = -1;
+        ShortCutToHotKey(c.shortcut, key, modifiers);
+        EXPECT_EQ(key, c.key) << c.shortcut;
+        EXPECT_EQ(modifiers, c.modifiers) << c.shortcut;
+    }
+}
+
+struct StoredCase {
+    const char* name;
+    const char* key1;
+    const char* modifiers1;
+    std::uint16_t fieldValue;
+    std::uint8_t fieldModifiers;
+    std::int32_t registeredModifiers;
+};
+
+class StoredHotKey : public VantrelTest, public ::testing::WithParamInterface<StoredCase> {};
+
+// The stored pair goes into the field at start-up and comes back out unchanged on registration.
+TEST_P(StoredHotKey, RoundTripsThroughTheField) {
+    const StoredCase& c = GetParam();
+    writeSettings(std::string("[PowerPoint]\r\nkey1=") + c.key1 + "\r\nModifiers1=" + c.modifiers1 + "\r\n");
+    start();
+    EXPECT_EQ(form->HotKey1.value(), c.fieldValue);
+    EXPECT_EQ(form->HotKey1.modifiers(), c.fieldModifiers);
+    EXPECT_EQ(Key1, std::stoi(c.key1));
+    EXPECT_EQ(Modifiers1, c.registeredModifiers);
+    EXPECT_TRUE(sim.hotkeys().press(c.registeredModifiers, static_cast<std::uint16_t>(std::stoi(c.key1))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, StoredHotKey,
+    ::testing::Values(StoredCase{"defaults", "78", "3", 49230, platform::FieldCtrl | platform::FieldAlt, 3},
+                      StoredCase{"bare_key", "114", "0", 114, 0, 0},
+                      StoredCase{"alt", "75", "1", 0x8000 | 75, platform::FieldAlt, 1},
+                      StoredCase{"ctrl", "75", "2", 0x4000 | 75, platform::FieldCtrl, 2},
+                      StoredCase{"shift_ctrl", "80", "6", 0x6050, platform::FieldShift | platform::FieldCtrl, 6},
+                      StoredCase{"shift_ctrl_alt", "80", "7", 0xE050, platform::FieldShift | platform::FieldCtrl | platform::FieldAlt, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HotkeysTest, TheExtendedFlagNeverReachesTheRegistration) {
+    start();
+    form->HotKey2.userPress(0x2E, platform::FieldCtrl | platform::FieldExtended);  // Ctrl+Delete on the keypad side
+    EXPECT_EQ(form->HotKey2.value(), 0x4000 | 0x2E);
+    form->Button4Click();
+    form->Button4Click();
+    EXPECT_EQ(Key2, 0x2E);
+    EXPECT_EQ(Modifiers2, ModCtrl);
+}
+
+TEST_F(HotkeysTest, NextSlideFieldRefusesShiftCombinations) {
+    start();
+    struct Case {
+        std::uint8_t typed;
+        std::uint8_t shown;
+    };
+    using namespace platform;
+    const Case cases[] = {
+        {FieldShift, FieldCtrl | FieldAlt},
+        {FieldShift | FieldCtrl, FieldCtrl | FieldAlt},
+        {FieldShift | FieldAlt, FieldCtrl | FieldAlt},
+        {FieldShift | FieldCtrl | FieldAlt, FieldCtrl | FieldAlt},
+        {FieldCtrl, FieldCtrl},
+        {FieldAlt, FieldAlt},
+        {0, 0},
+    };
+    for (const Case& c : cases) {
+        form->HotKey1.userPress('K', c.typed);
+        EXPECT_EQ(form->HotKey1.modifiers(), c.shown) << int(c.typed);
+        form->HotKey2.userPress('K', c.typed);
+        EXPECT_EQ(form->HotKey2.modifiers(), c.typed) << int(c.typed);
+    }
+    EXPECT_FALSE(form->HotKey1.appearance.tabStop);
+    EXPECT_FALSE(form->HotKey2.appearance.tabStop);
+}
+
+TEST_F(HotkeysTest, ALoadedModifierSetBecomesTheReplacement) {
+    writeSettings("[PowerPoint]\r\nkey1=78\r\nModifiers1=2\r\n");
+    start();
+    form->HotKey1.userPress('J', platform::FieldShift);
+    EXPECT_EQ(form->HotKey1.value(), 0x4000 | 'J');
+}
+
+TEST_F(HotkeysTest, StartUpRegistersBothAndTheyRunTheSlideCommands) {
+    standin::PowerPointModel& model = startPowerPoint();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 3;
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
+    EXPECT_TRUE(form->controlpptx.checked());
+    EXPECT_TRUE(form->spy.visible());
+
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 2);
+}
+
+TEST_F(HotkeysTest, TheToggleUnregistersAndRegistersAgain) {
+    start();
+    form->Button4.userClick();
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
+    EXPECT_FALSE(form->controlpptx.checked());
+    EXPECT_FALSE(form->spy.visible());
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'P'));
+
+    form->Button4.userClick();
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
+    EXPECT_TRUE(form->controlpptx.checked());
+    EXPECT_TRUE(form->spy.visible());
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+TEST_F(HotkeysTest, AFieldChangeTakesEffectOnlyAfterTheToggleOrSave) {
+    start();
+    form->HotKey1.userPress('M', platform::FieldCtrl | platform::FieldAlt);
+    EXPECT_TRUE(form->Image1.visible());
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'M'));
+
+    form->Button4.userClick();
+    form->Button4.userClick();
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'M'));
+
+    form->HotKey2.userPress('O', platform::FieldCtrl);
+    form->Image1.userClick();
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'P'));
+    EXPECT_TRUE(sim.hotkeys().press(ModCtrl, 'O'));
+    EXPECT_FALSE(form->Image1.visible());
+    EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "key2").value_or(""), "79");
+    EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "Modifiers2").value_or(""), "2");
+}
+
+TEST_F(HotkeysTest, SaveWhileSwitchedOffRegistersButLeavesCaptionAndSpy) {
+    start();
+    form->Button4.userClick();
+    form->Edit1.setText("1000");
+    form->Image2.userClick();
+    EXPECT_TRUE(form->controlpptx.checked());
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
+    EXPECT_FALSE(form->spy.visible());
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+
+    form->Button4.userClick();  // the next click switches them off
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
+}
+
+TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
+    sim.hotkeys().holdElsewhere(CtrlAlt, 'N');
+    start();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{
+                              "Unable to register the hotkey Ctrl+Alt+N; another program may be using it."});
+    EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
+
+    sim.application().clearBoxes();
+    sim.hotkeys().holdElsewhere(ModCtrl | ModShift, 0x70);
+    form->HotKey2.userPress(0x70, platform::FieldCtrl | platform::FieldShift);
+    form->Image1.userClick();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{
+                              "Unable to register the hotkeys Ctrl+Alt+N and Ctrl+Shift+F1; another program may be using them."});
+    EXPECT_TRUE(sim.files().fileExists(SettingsPath));  // the save went on
+}
+
+TEST_F(HotkeysTest, OnlyIdentifiersOneAndTwoWhileActiveRunACommand) {
+    standin::PowerPointModel& model = startPowerPoint();
+    start();
+    sim.clock().advance(1000);
+    model.clearLog();
+    form->WMHotKey(3);
+    form->WMHotKey(0);
+    EXPECT_TRUE(model.callLog().empty());
+    form->Button4.userClick();
+    form->WMHotKey(1);
+    form->WMHotKey(2);
+    EXPECT_TRUE(model.callLog().empty());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "tests/program/sim/VantrelFixture.h"
+
+#include <algorithm>
+
+#include "settings/HotKeyCodes.h"
+
+namespace {
+
+using MainWindowTest = VantrelTest;
+
+TEST_F(MainWindowTest, CaptionAndStateAfterStartUp) {
+    start();
+    EXPECT_EQ(sim.application().title(), "Calvetta V2.4");
+    EXPECT_EQ(form->Form.caption(), "Calvetta V2.4");
+    EXPECT_TRUE(sim.host().shown());
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
+    EXPECT_EQ(form->Button3.caption(), "Auto resize is ON");
+    EXPECT_TRUE(form->Timer2.running());
+    EXPECT_EQ(form->Timer2.interval(), 1000u);
+    EXPECT_TRUE(form->Timer1.running());
+    EXPECT_FALSE(form->controlpptx.visible());
+    EXPECT_FALSE(form->controlpptx.enabled());
+    EXPECT_EQ(form->controlpptx.caption(), "Hook active");
+    EXPECT_FALSE(form->Button5.visible());
+    EXPECT_GE(form->Edit3.appearance.bounds.left, form->Form.appearance.bounds.right);
+}
+
+TEST_F(MainWindowTest, TheSizingPanelHidesWithEverythingOnItAfterATickWithoutPowerPoint) {
+    start();
+    std::vector<platform::Control*> onPanel(form->Panel1.children().begin(), form->Panel1.children().end());
+    ASSERT_GE(onPanel.size(), 13u);
+    EXPECT_TRUE(form->Panel1.showing());
+    for (platform::Control* c : onPanel) EXPECT_TRUE(c->showing()) << c->name();
+    EXPECT_TRUE(form->Button1.enabled());
+    EXPECT_FALSE(form->Button6.enabled());
+
+    sim.clock().advance(1000);
+    for (platform::Control* c : onPanel) EXPECT_FALSE(c->showing()) << c->name();
+    form->Button1.userClick();
+    form->Edit1.userType(U'5');
+    EXPECT_EQ(form->Edit1.text(), "1188");
+    EXPECT_TRUE(form->Panel5.showing());
+}
+
+TEST_F(MainWindowTest, ClicksOnTheBackgroundTakeTheFocusToTheHiddenField) {
+    start();
+    for (platform::Control* c : {&form->Form, &form->Panel1, &form->Panel3, &form->Panel5, &form->Panel6,
+                                 &form->Panel7, &form->Panel8, &form->Panel10, &form->Panel11, &form->Panel12,
+                                 &form->Label7, &form->Label8, &form->Label11}) {
+        ASSERT_TRUE(form->HotKey1.setFocus());
+        c->userClick();
+        EXPECT_EQ(sim.host().focused(), &form->Edit3) << c->name();
+    }
+}
+
+TEST_F(MainWindowTest, TabOrderHoldsTheThreeEditBoxesOnly) {
+    start();
+    std::vector<std::pair<int, std::string>> stops;
+    std::function<void(platform::Control&)> walk = [&](platform::Control& c) {
+        if (c.appearance.tabStop) stops.emplace_back(c.appearance.tabOrder, c.name());
+        for (platform::Control* child : c.children()) walk(*child);
+    };
+    walk(form->Form);
+    std::sort(stops.begin(), stops.end());
+    EXPECT_EQ(stops, (std::vector<std::pair<int, std::string>>{{0, "Edit1"}, {1, "Edit2"}, {2, "Edit3"}}));
+}
+
+TEST_F(MainWindowTest, EditsAndHotkeyChangesShowTheirSavePictures) {
+    start();
+    form->HotKey2.userPress('Q', platform::FieldAlt);
+    EXPECT_TRUE(form->Image1.visible());
+    EXPECT_FALSE(form->Image2.visible());
+    form->Edit2.userType(U'1');
+    EXPECT_TRUE(form->Image2.visible());
+    EXPECT_TRUE(form->Button5.enabled());
+}
+
+TEST_F(MainWindowTest, TheTrayRoundTrips) {
+    startPowerPoint();
+    start();
+    form->SRColorButton2.userClick();
+    form->SRColorButton2Click();
+    EXPECT_TRUE(form->inTray());
+    EXPECT_TRUE(sim.tray().iconShown());
+    EXPECT_EQ(sim.tray().addIconCalls(), 1);
+    EXPECT_FALSE(sim.tray().mainWindowVisible());
+
+    // Timers and hotkeys keep working in the tray; focus cannot go to a hidden window.
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_TRUE(sim.hotkeys().press(ModCtrl | ModAlt, 'N'));
+    form->goaway();
+
+    sim.tray().setCursorPosition({900, 700});
+    ASSERT_TRUE(sim.tray().rightClick({900, 700}));
+    ASSERT_EQ(sim.tray().menus().size(), 1u);
+    EXPECT_EQ(sim.tray().menus()[0].captions,
+              (std::vector<std::string>{"&Restore", "Rightsize now!", "&Auto resize is ON", "-", "E&xit"}));
+    EXPECT_EQ(sim.tray().menus()[0].at.x, 900);
+
+    ASSERT_TRUE(sim.tray().chooseMenuItem("N1"));
+    EXPECT_EQ(form->Button3.caption(), "Auto resize is OFF");
+    sim.tray().rightClick({0, 0});
+    EXPECT_EQ(sim.tray().menus().back().captions[2], "&Auto resize is OFF");
+
+    sim.tray().rightClick({0, 0});
+    ASSERT_TRUE(sim.tray().chooseMenuItem("Restore1"));
+    EXPECT_FALSE(form->inTray());
+    EXPECT_FALSE(sim.tray().iconShown());
+    EXPECT_TRUE(sim.tray().mainWindowVisible());
+    EXPECT_TRUE(sim.tray().foreground());
+    form->Restore1Click();  // not in the tray: nothing
+    EXPECT_FALSE(sim.tray().iconShown());
+
+    form->SRColorButton2.userClick();
+    sim.tray().doubleClick();
+    EXPECT_FALSE(form->inTray());
+
+    form->SRColorButton2.userClick();
+    sim.windows().setRect(sim.powerPointWindow(), {100, 80, 500, 500});
+    sim.tray().rightClick({0, 0});
+    ASSERT_TRUE(sim.tray().chooseMenuItem("Rightsizenow1"));
+    EXPECT_EQ(frame(), (platform::Rect{100, 80, 1288, 800}));
+    EXPECT_FALSE(form->inTray());
+    EXPECT_TRUE(sim.tray().mainWindowVisible());
+}
+
+TEST_F(MainWindowTest, ExitInTheTrayEndsTheProgramAndRemovesTheIcon) {
+    start();
+    form->SRColorButton2.userClick();
+    sim.tray().rightClick({0, 0});
+    ASSERT_TRUE(sim.tray().chooseMenuItem("Excit1"));
+    EXPECT_TRUE(sim.application().terminated());
+    form.reset();
+    EXPECT_FALSE(sim.tray().iconShown());
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(PowerPointApp, nullptr);
+    EXPECT_EQ(IniName, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AnotherStartBringsTheWindowBackFromTheTray) {
+    start();
+    form->SRColorButton2.userClick();
+    sim.application().onShowRequest();
+    EXPECT_FALSE(form->inTray());
+    EXPECT_FALSE(sim.tray().iconShown());
+    EXPECT_TRUE(sim.tray().mainWindowVisible());
+    EXPECT_TRUE(sim.tray().foreground());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "tests/program/sim/VantrelFixture.h"
+
+namespace {
+
+using platform::Rect;
+using ResizingTest = VantrelTest;
+
+TEST_F(ResizingTest, StartUpSizesTheFrameOnceKeepingTheTopLeft) {
+    startPowerPoint({100, 80, 1380, 880});
+    start();
+    EXPECT_EQ(frame(), (Rect{100, 80, 1288, 800}));
+    EXPECT_EQ(sim.windows().moveCount(), 1);
+    EXPECT_EQ(form->Button3.caption(), "Auto resize is ON");
+    EXPECT_EQ(form->N1.caption, "&Auto resize is ON");
+}
+
+struct RightsizeCase {
+    const char* name;
+    Rect before;
+    const char* width;
+    const char* height;
+    int moves;
+    Rect after;
+};
+
+class Rightsize : public VantrelTest, public ::testing::WithParamInterface<RightsizeCase> {};
+
+TEST_P(Rightsize, MovesOnlyWhenASizeDiffers) {
+    const RightsizeCase& c = GetParam();
+    startPowerPoint(c.before);
+    start();
+    form->Edit1.setText(c.width);
+    form->Edit2.setText(c.height);
+    sim.windows().setRect(sim.powerPointWindow(), c.before);
+    const int before = sim.windows().moveCount();
+    form->Button1.userClick();
+    EXPECT_EQ(sim.windows().moveCount() - before, c.moves);
+    EXPECT_EQ(frame(), c.after);
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Rightsize,
+    ::testing::Values(RightsizeCase{"already_at_target", {10, 20, 1290, 740}, "1280", "720", 0, {10, 20, 1290, 740}},
+                      RightsizeCase{"only_height_differs", {10, 20, 1290, 700}, "1280", "720", 1, {10, 20, 1290, 740}},
+                      RightsizeCase{"only_width_differs", {-5, 0, 100, 720}, "1280", "720", 1, {-5, 0, 1275, 720}},
+                      RightsizeCase{"zero_width", {0, 0, 300, 300}, "0", "300", 1, {0, 0, 0, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResizingTest, WithoutPowerPointNothingIsMovedOrCaptured) {
+    start();
+    form->Button3.userClick();  // off, so capture is enabled
+    for (platform::Control* button : {&form->Button1, &form->Button6, &form->SRColorButton1, &form->Button7})
+        button->userClick();
+    EXPECT_EQ(sim.windows().moveCount(), 0);
+    EXPECT_EQ(form->Edit1.text(), "1189");
+    EXPECT_EQ(form->Edit2.text(), "720");
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+TEST_F(ResizingTest, AnInvalidSizeIsReportedAndNothingMoves) {
+    startPowerPoint();
+    start();
+    const int before = sim.windows().moveCount();
+    for (const char* text : {"", "12a", "2147483648"}) {
+        sim.application().clearBoxes();
+        form->Edit2.setText(text);
+        form->Button1.userClick();
+        form->Button9.userClick();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>(2, "'" + std::string(text) + "' is not a valid integer value."));
+        EXPECT_EQ(form->Edit2.text(), text);
+    }
+    EXPECT_EQ(sim.windows().moveCount(), before);
+}
+
+TEST_F(ResizingTest, TheTimerResizesEveryTwoSecondsWhileOn) {
+    startPowerPoint();
+    start();
+    const Rect target = frame();
+    sim.windows().setRect(sim.powerPointWindow(), {100, 80, 600, 580});
+    sim.clock().advance(1999);
+    EXPECT_EQ(frame(), (Rect{100, 80, 600, 580}));
+    sim.clock().advance(1);
+    EXPECT_EQ(frame(), target);
+
+    form->Button3.userClick();  // off
+    sim.windows().setRect(sim.powerPointWindow(), {100, 80, 600, 580});
+    sim.clock().advance(10000);
+    EXPECT_EQ(frame(), (Rect{100, 80, 600, 580}));
+}
+
+TEST_F(ResizingTest, TheFirstAutomaticResizeComesTwoSecondsAfterSwitchingOn) {
+    startPowerPoint();
+    start();
+    form->Button3.userClick();  // off
+    sim.clock().advance(1500);
+    sim.windows().setRect(sim.powerPointWindow(), {0, 0, 500, 500});
+    form->Button3.userClick();  // on again at t = 1500
+    sim.clock().advance(1999);
+    EXPECT_EQ(frame(), (Rect{0, 0, 500, 500}));
+    sim.clock().advance(1);
+    EXPECT_EQ(frame(), (Rect{0, 0, 1188, 720}));
+}
+
+TEST_F(ResizingTest, TheToggleSwitchesCaptionCaptureButtonPictureAndMenuItem) {
+    start();
+    form->Button3.userClick();
+    EXPECT_EQ(form->Button3.caption(), "Auto resize is OFF");
+    EXPECT_EQ(form->Timer1.interval(), 0u);
+    EXPECT_TRUE(form->Button6.enabled());
+    EXPECT_FALSE(form->resimage.visible());
+    EXPECT_EQ(form->N1.caption, "&Auto resize is OFF");
+    form->N1Click();
+    EXPECT_EQ(form->Button3.caption(), "Auto resize is ON");
+    EXPECT_EQ(form->Timer1.interval(), 2000u);
+    EXPECT_FALSE(form->Button6.enabled());
+    EXPECT_TRUE(form->resimage.visible());
+    EXPECT_EQ(form->N1.caption, "&Auto resize is ON");
+}
+
+TEST_F(ResizingTest, CaptureCopiesTheFrameSizeAndMarksItUnsaved) {
+    startPowerPoint();
+    start();
+    form->Button3.userClick();  // off
+    sim.windows().setRect(sim.powerPointWindow(), {40, 30, 1064, 798});
+    form->Button6.userClick();
+    EXPECT_EQ(form->Edit1.text(), "1024");
+    EXPECT_EQ(form->Edit2.text(), "768");
+    EXPECT_TRUE(form->Image2.visible());
+    EXPECT_TRUE(form->Button5.enabled());
+}
+
+TEST_F(ResizingTest, TheTestButtonIsUndoneWithinTwoSeconds) {
+    startPowerPoint();
+    start();
+    form->SRColorButton1.userClick();
+    EXPECT_EQ(frame(), (Rect{100, 80, 600, 580}));
+    sim.clock().advance(2000);
+    EXPECT_EQ(frame(), (Rect{100, 80, 1288, 800}));
+}
+
+struct NudgeCase {
+    const char* name;
+    void (TForm1::*click)();
+    const char* start;
+    const char* width;
+    const char* height;
+};
+
+class Nudge : public VantrelTest, public ::testing::WithParamInterface<NudgeCase> {};
+
+TEST_P(Nudge, StepsTheFieldThenResizes) {
+    const NudgeCase& c = GetParam();
+    startPowerPoint();
+    start();
+    form->Edit1.setText(c.start);
+    form->Edit2.setText(c.start);
+    (form.get()->*c.click)();
+    EXPECT_EQ(form->Edit1.text(), c.width);
+    EXPECT_EQ(form->Edit2.text(), c.height);
+    EXPECT_EQ(frame().width(), std::stoi(c.width));
+    EXPECT_EQ(frame().height(), std::stoi(c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Nudge,
+                         ::testing::Values(NudgeCase{"width_up", &TForm1::Button7Click, "640", "641", "640"},
+                                           NudgeCase{"width_down", &TForm1::Button8Click, "640", "639", "640"},
+                                           NudgeCase{"height_up", &TForm1::Button10Click, "640", "640", "641"},
+                                           NudgeCase{"height_down", &TForm1::Button9Click, "640", "640", "639"},
+                                           NudgeCase{"width_floor", &TForm1::Button8Click, "0", "0", "0"},
+                                           NudgeCase{"height_floor", &TForm1::Button9Click, "0", "0", "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResizingTest, AStepPastTheIntegerRangeIsReportedNotWrapped) {
+    startPowerPoint();
+    start();
+    form->Edit1.setText("2147483647");
+    form->Button7.userClick();
+    EXPECT_EQ(form->Edit1.text(), "2147483648");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"'2147483648' is not a valid integer value."});
+}
+
+TEST_F(ResizingTest, TheKeyFilterPassesDigitsAndBackspaceOnly) {
+    start();
+    form->Edit1.setText("12");
+    for (char32_t key : {U'3', U'\b', U'0', U'9'}) form->Edit1.userType(key);
+    EXPECT_EQ(form->Edit1.text(), "1209");
+    EXPECT_TRUE(sim.application().boxes().empty());
+
+    for (char32_t key : {U'a', U'-', U' ', U'\x01', U'\u00FC'}) form->Edit2.userType(key);
+    EXPECT_EQ(form->Edit2.text(), "720");
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"key: a is not numeric", "key: - is not numeric",
+                                                    "key:   is not numeric", "key: \x01 is not numeric",
+                                                    "key: \xC3\xBC is not numeric"}));
+    for (const auto& box : sim.application().boxes()) {
+        EXPECT_EQ(box.kind, sim::SimApplication::Box::Kind::Message);
+        EXPECT_EQ(box.caption, "Calvetta V2.4");
+    }
+}
+
+TEST_F(ResizingTest, TimersKeepRunningInsideAnOpenMessageBox) {
+    startPowerPoint();
+    start();
+    sim.windows().setRect(sim.powerPointWindow(), {0, 0, 10, 10});
+    sim.application().whileBoxOpen = [&](const auto&) { sim.clock().advance(2000); };
+    form->Edit1.userType(U'x');
+    EXPECT_EQ(frame(), (Rect{0, 0, 1188, 720}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResizingTest, AMinimisedFrameIsLeftAloneUntilRestored) {
+    startPowerPoint();
+    start();
+    sim.windows().setRect(sim.powerPointWindow(), {100, 80, 900, 680});
+    sim.windows().minimise(sim.powerPointWindow());
+    form->Button3.userClick();  // off: capture and test are usable
+    const int before = sim.windows().moveCount();
+    form->Button1.userClick();
+    form->Button6.userClick();
+    form->SRColorButton1.userClick();
+    EXPECT_EQ(sim.windows().moveCount(), before);
+    EXPECT_EQ(form->Edit1.text(), "1188");
+    EXPECT_EQ(form->Edit2.text(), "720");
+
+    form->Button3.userClick();  // on
+    sim.clock().advance(4000);
+    EXPECT_EQ(sim.windows().moveCount(), before);
+    sim.windows().restore(sim.powerPointWindow());
+    sim.clock().advance(2000);
+    EXPECT_EQ(frame(), (platform::Rect{100, 80, 1288, 800}));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The real main window under Wine: its size, its controls where they belong, its colours.
+#include "tests/program/wine/VantrelApp.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
+};
+
+TEST_F(MainWindowTest, ClientAreaAndFrame) {
+    VantrelApp app;
+    const platform::Point client = probe::clientSize(app.window());
+    EXPECT_EQ(client.x, 520);
+    EXPECT_EQ(client.y, 272);
+    const unsigned long style = probe::styleOf(app.window());
+    EXPECT_NE(style & 0x00080000L /* WS_SYSMENU */, 0u);
+    EXPECT_NE(style & 0x00020000L /* WS_MINIMIZEBOX */, 0u);
+    EXPECT_EQ(style & 0x00010000L /* WS_MAXIMIZEBOX */, 0u);
+    EXPECT_EQ(style & 0x00040000L /* WS_THICKFRAME */, 0u);
+    app.exit();
+}
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    VantrelApp app;
+    struct Expected {
+        const char* text;
+        platform::Rect inParent;
+    };
+    const Expected expected[] = {
+        {"Hotkeys are active", {128, 4, 248, 23}},
+        {"Auto resize is ON", {128, 4, 248, 23}},
+        {"Screw Up test :-)", {128, 25, 248, 44}},
+        {"Rightsize now!", {128, 46, 248, 65}},
+        {"Capture size from PPT", {128, 67, 248, 86}},
+        {"Hotkeys", {8, 3, 252, 23}},
+        {"Automatic resizing", {8, 3, 252, 23}},
+        {"Please start PowerPoint!", {78, 8, 512, 45}},
+        {".", {497, 8, 517, 29}},
+    };
+    for (const Expected& e : expected) {
+        const probe::Window w = app.control(e.text);
+        if (!w) continue;
+        EXPECT_EQ(probe::rectInParent(w), e.inParent) << e.text;
+    }
+    // Capture is usable only while automatic resizing is off.
+    EXPECT_FALSE(probe::isEnabled(app.control("Capture size from PPT")));
+    // The hidden state holder and the focus sink exist but are out of sight.
+    const probe::Window hook = app.control("Hook active");
+    EXPECT_FALSE(probe::isVisible(hook));
+    app.exit();
+}
+
+TEST_F(MainWindowTest, HeaderBodyCardsAndFooterHaveTheirColours) {
+    VantrelApp app;
+    probe::bringToForeground(app.window());
+    ASSERT_TRUE(app.waitForText("Please start PowerPoint!"));
+    probe::waitUntil([] { return false; }, 500ms);  // let it paint
+    struct Sample {
+        const char* where;
+        platform::Point client;
+        platform::Colour colour;
+    };
+    const Sample samples[] = {
+        {"header", {300, 4}, 0x1F1F1F},
+        {"body between the cards", {260, 150}, 0x3A3A3A},
+        {"left card", {236, 160}, 0x282828},
+        {"left card title bar", {203, 58}, 0x464646},
+        {"right card", {264, 120}, 0x282828},
+        {"left card foot bar", {150, 230}, 0x464646},
+        {"footer", {480, 266}, 0x1F1F1F},
+    };
+    for (const Sample& s : samples) {
+        const platform::Point at = probe::clientToScreen(app.window(), s.client);
+        EXPECT_EQ(probe::screenPixel(at.x, at.y), s.colour) << s.where;
+    }
+    app.exit();
+}
+
+TEST_F(MainWindowTest, TheTrayButtonTakesTheWindowOffTheScreenAndItKeepsWorking) {
+    VantrelApp app;
+    probe::click(app.control("."));
+    ASSERT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
+    EXPECT_TRUE(app.process().running());
+    // The timers go on in the tray: the toggle from the menu would show it; here the status does.
+    EXPECT_TRUE(app.waitForText("Please start PowerPoint!"));
+    app.exit();
+}
+
+}  // namespace

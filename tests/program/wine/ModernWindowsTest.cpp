@@ -1,0 +1,105 @@
+// The real program as a citizen of current Windows: its manifest and version, a minimised
+// PowerPoint, one running copy, and (in an environment of its own) a screen at 150 %.
+#include "tests/program/wine/VantrelApp.h"
+
+#include "testing/win32/embedded_resources.h"
+#include "testing/standin_server/standin_process.h"
+
+namespace {
+
+const platform::Rect TargetFrame{60, 40, 60 + 1188, 40 + 720};  // the default size, at the stand-in's corner
+
+std::vector<std::string> standInArgs(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--presentation", "Keynote.pptx:12", "--rect", "60,40,800,600"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+class ModernWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
+};
+
+TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
+    const std::string manifest = probe::embeddedManifest(VT_VANTREL_EXE);
+    for (const char* part : {"<dpiAwareness", "PerMonitorV2", "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                             "level=\"asInvoker\"", "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part << " not in:\n" << manifest;
+
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductName"), "Vantrel");
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductVersion"), "2.4.0.0");
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileVersion"), "2.4.0.0");
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileDescription"),
+              "Keeps PowerPoint at a chosen size and steps slides by hotkey");
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "NoSuchName"), "");
+}
+
+TEST_F(ModernWindowsTest, AMinimisedFrameIsNeitherMovedNorCapturedAndIsSizedOnceRestored) {
+    testsupport::StandInProcess ppt(standInArgs({"--minimised"}));
+    ASSERT_TRUE(probe::isMinimised(ppt.frame()));
+    const platform::Rect minimised = ppt.frameRect();
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText("Keynote.pptx (12 slides)", 3s));
+    // The start-up resize and at least one tick of the timer have gone by.
+    probe::waitUntil([] { return false; }, 2300ms);
+    EXPECT_TRUE(probe::isMinimised(ppt.frame()));
+    EXPECT_EQ(ppt.frameRect(), minimised);
+
+    probe::click(app.control("Auto resize is ON"));
+    ASSERT_TRUE(app.waitForText("Auto resize is OFF"));
+    probe::click(app.control("Capture size from PPT"));
+    probe::waitUntil([] { return false; }, 300ms);
+    EXPECT_NE(app.controlOfClass("Edit", "1188"), 0u);
+    EXPECT_NE(app.controlOfClass("Edit", "720"), 0u);
+
+    probe::click(app.control("Auto resize is OFF"));
+    ASSERT_TRUE(app.waitForText("Auto resize is ON"));
+    probe::restore(ppt.frame());
+    ASSERT_FALSE(probe::isMinimised(ppt.frame()));
+    EXPECT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == TargetFrame; }, 2500ms))
+        << ppt.frameRect().width() << "x" << ppt.frameRect().height();
+    app.exit();
+}
+
+TEST_F(ModernWindowsTest, ASecondStartBringsTheFirstOutOfTheTrayAndEnds) {
+    VantrelApp app;
+    probe::click(app.control("."));
+    ASSERT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
+
+    probe::ProgramProcess second(VT_VANTREL_EXE);
+    ASSERT_TRUE(second.waitForExit(10s));
+    EXPECT_EQ(second.exitCode(), 0u);
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(app.window()); }, 3s));
+    EXPECT_TRUE(app.process().running());
+
+    // Back out of the tray, not merely shown: the tray button works again.
+    probe::click(app.control("."));
+    EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
+    app.exit();
+}
+
+// Run in an environment whose screen is at 144 DPI (150 %); left out of the usual run.
+class AtHighDpiTest : public ModernWindowsTest {
+protected:
+    void SetUp() override {
+        ModernWindowsTest::SetUp();
+        ASSERT_EQ(probe::screenDpi(), 144) << "this environment's screen is not at 150 %";
+        probe::usePhysicalPixels();
+    }
+};
+
+TEST_F(AtHighDpiTest, TheFrameGetsThePhysicalSizeAndTheWindowScales) {
+    testsupport::StandInProcess ppt(standInArgs());
+    VantrelApp app;
+    EXPECT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == TargetFrame; }, 3s))
+        << ppt.frameRect().width() << "x" << ppt.frameRect().height();
+
+    const platform::Point client = probe::clientSize(app.window());
+    EXPECT_EQ(client.x, 780);
+    EXPECT_EQ(client.y, 408);
+    // 128, 46, 248, 65 at 96 DPI, in the sizing panel.
+    EXPECT_EQ(probe::rectInParent(app.control("Rightsize now!")), (platform::Rect{192, 69, 372, 98}));
+    app.exit();
+}
+
+}  // namespace

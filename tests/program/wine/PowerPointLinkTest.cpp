@@ -1,0 +1,149 @@
+// The real program beside the stand-in PowerPoint server: status, resizing and hotkeys.
+#include "tests/program/wine/VantrelApp.h"
+
+#include <algorithm>
+#include "testing/standin_server/standin_process.h"
+
+namespace {
+
+const std::string FoundLine =
+    "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)";
+constexpr int CtrlAlt = 2 | 1;
+
+std::vector<std::string> standInArgs(const std::string& presentation = "Keynote.pptx:12") {
+    return {"--name", "Microsoft PowerPoint", "--version", "16.0", "--build", "17328",
+            "--presentation", presentation, "--rect", "60,40,800,600"};
+}
+
+class PowerPointLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
+
+    static int currentSlide(const testsupport::StandInProcess& ppt) {
+        return static_cast<int>(ppt.control()->get("CurrentSlide").toInt64());
+    }
+    static bool slideBecomes(const testsupport::StandInProcess& ppt, int slide) {
+        return probe::waitUntil([&] { return currentSlide(ppt) == slide; }, 3s);
+    }
+};
+
+TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
+    auto ppt = std::make_unique<testsupport::StandInProcess>(standInArgs("Q&A.pptx:12"));
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ASSERT_TRUE(app.waitForText("Q&A.pptx (12 slides)", 2s));
+    const probe::Window footer = app.control("Q&A.pptx (12 slides)");
+    EXPECT_NE(probe::styleOf(footer) & 0x80 /* SS_NOPREFIX */, 0u);
+    const probe::Window rightsize = app.control("Rightsize now!");
+    EXPECT_TRUE(probe::isVisible(rightsize));
+
+    ppt->close();
+    ppt.reset();
+    EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 3s));
+    EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(rightsize); }, 2s));
+    EXPECT_EQ(app.control("Please start PowerPoint!"), probe::findChildByText(app.window(), "Please start PowerPoint!"));
+
+    testsupport::StandInProcess again(standInArgs("Q&A.pptx:12"));
+    EXPECT_TRUE(app.waitForText(FoundLine, 3s));
+    EXPECT_TRUE(app.waitForText("Q&A.pptx (12 slides)", 2s));
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(rightsize); }, 2s));
+    EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
+}
+
+TEST_F(PowerPointLinkTest, TheFrameIsSizedAtStartAndSizedBackWithinTwoSeconds) {
+    testsupport::StandInProcess ppt(standInArgs());
+    VantrelApp app;
+    ASSERT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == platform::Rect{60, 40, 1248, 760}; }, 3s))
+        << ppt.frameRect().width() << "x" << ppt.frameRect().height();
+
+    probe::moveWindow(ppt.frame(), {60, 40, 700, 500});
+    ASSERT_EQ(ppt.frameRect(), (platform::Rect{60, 40, 700, 500}));
+    EXPECT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == platform::Rect{60, 40, 1248, 760}; }, 2500ms));
+}
+
+TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
+    testsupport::StandInProcess ppt(standInArgs());
+    ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    probe::bringToForeground(ppt.frame());
+    ASSERT_EQ(currentSlide(ppt), 1);
+
+    ppt.clearLog();
+    probe::pressKeys(CtrlAlt, 'N');
+    ASSERT_TRUE(slideBecomes(ppt, 2));
+    // The status poll's calls come before or after the command's, never among them.
+    const std::vector<std::string> expected = {"ActivePresentation", "SlideShowWindow", "View", "next", "put Visible",
+                                               "ActivePresentation", "SlideShowSettings", "Run"};
+    std::vector<std::string> log;
+    EXPECT_TRUE(probe::waitUntil([&] {
+        log = ppt.callLog();
+        return std::search(log.begin(), log.end(), expected.begin(), expected.end()) != log.end();
+    }, 2s)) << ::testing::PrintToString(log);
+
+    probe::pressKeys(CtrlAlt, 'P');
+    EXPECT_TRUE(slideBecomes(ppt, 1));
+
+    // Switched off, the keys do nothing.
+    probe::click(app.control("Hotkeys are active"));
+    ASSERT_TRUE(app.waitForText("Hotkeys not active"));
+    probe::bringToForeground(ppt.frame());
+    probe::pressKeys(CtrlAlt, 'N');
+    EXPECT_FALSE(slideBecomes(ppt, 2));
+}
+
+TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
+    testsupport::StandInProcess ppt(standInArgs());
+    ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+
+    // Type Ctrl+Alt+M into the next-slide field, as the user does.
+    probe::Window field = 0;
+    for (probe::Window w : probe::childWindows(app.window()))
+        if (probe::className(w) == "msctls_hotkey32" && probe::rectInParent(w).top == 89) field = w;
+    ASSERT_NE(field, 0u);
+    // Input can be lost while the field is still taking the focus: type again until it holds it.
+    const unsigned short ctrlAltM = (0x02 /* Ctrl */ | 0x04 /* Alt */) << 8 | 'M';
+    for (int attempt = 0; attempt < 5 && probe::hotKeyOf(field) != ctrlAltM; ++attempt) {
+        probe::bringToForeground(app.window());
+        probe::click(field);
+        probe::waitUntil([] { return false; }, 300ms);
+        probe::pressKeys(CtrlAlt, 'M');
+        probe::waitUntil([&] { return probe::hotKeyOf(field) == ctrlAltM; }, 1s);
+    }
+    ASSERT_EQ(probe::hotKeyOf(field), ctrlAltM);
+    probe::Window save = 0;
+    ASSERT_TRUE(probe::waitUntil([&] { return (save = probe::childAt(app.window(), {12, 226})) &&
+                                              probe::rectInParent(save).width() == 18; }, 3s));
+    probe::click(save);
+    // Save writes key by key; the file may be read between two of them.
+    const std::string saved = "key1=77\r\nModifiers1=3\r\n";
+    std::string file;
+    EXPECT_TRUE(probe::waitUntil([&] {
+        file = std::filesystem::exists(paths::settingsFile()) ? paths::read(paths::settingsFile()) : "";
+        return file.find(saved) != std::string::npos;
+    }, 3s)) << file;
+
+    probe::bringToForeground(ppt.frame());
+    probe::pressKeys(CtrlAlt, 'N');
+    EXPECT_FALSE(slideBecomes(ppt, 2));
+    probe::pressKeys(CtrlAlt, 'M');
+    EXPECT_TRUE(slideBecomes(ppt, 2));
+}
+
+TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSilent) {
+    auto ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ppt->close();
+    ppt.reset();
+    probe::pressKeys(CtrlAlt, 'N');
+    probe::pressKeys(CtrlAlt, 'P');
+    probe::waitUntil([] { return false; }, 1500ms);
+    EXPECT_TRUE(app.process().running());
+    EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
+    EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 2s));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The arithmetic behind the benchmark tables: stamps, pairing presses with answers, summaries.
+#include <gtest/gtest.h>
+
+#include "testing/bench/report/results_table.h"
+#include "testing/bench/report/stamps.h"
+#include "testing/bench/report/summary.h"
+
+namespace {
+
+using bench::Stamp;
+
+std::vector<Stamp> stamps(std::initializer_list<std::pair<const char*, std::int64_t>> list) {
+    std::vector<Stamp> out;
+    for (const auto& [entry, ticks] : list) out.push_back({entry, ticks});
+    return out;
+}
+
+TEST(Stamps, ParseEntriesWithSpacesAndSkipLinesWithoutTicks) {
+    const std::vector<Stamp> parsed = bench::parseStamps("Version 10\nput Visible 25\nbroken\nnext 7");
+    ASSERT_EQ(parsed.size(), 3u);
+    EXPECT_EQ(parsed[1].entry, "put Visible");
+    EXPECT_EQ(parsed[1].ticks, 25);
+    EXPECT_EQ(parsed[2].entry, "next");
+    EXPECT_TRUE(bench::parseStamps("").empty());
+}
+
+TEST(Stamps, BurstsSplitAtLongPauses) {
+    const auto bursts = bench::splitIntoBursts(stamps({{"a", 0}, {"b", 5}, {"c", 100}, {"d", 104}, {"e", 300}}), 10);
+    ASSERT_EQ(bursts.size(), 3u);
+    EXPECT_EQ(bursts[0].size(), 2u);
+    EXPECT_EQ(bursts[1].front().entry, "c");
+    EXPECT_EQ(bursts[2].size(), 1u);
+}
+
+TEST(Stamps, PressesPairWithTheAnswersTheyCaused) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> presses;
+        std::vector<Stamp> stamps;
+        std::vector<std::int64_t> delays;
+    };
+    const Case cases[] = {
+        {"each answered in its gap", {100, 200, 300},
+         stamps({{"next", 50}, {"View", 105}, {"next", 110}, {"next", 230}, {"next", 305}}), {10, 30, 5}},
+        {"one held up past the next press", {100, 200, 300},
+         stamps({{"next", 220}, {"next", 240}, {"next", 330}}), {120, 40, 30}},
+        {"one lost", {100, 200, 300}, stamps({{"next", 120}, {"next", 330}}), {20, -1, 30}},
+        {"none", {100}, {}, {-1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bench::delaysToEntry(c.presses, c.stamps, "next"), c.delays) << c.what;
+}
+
+TEST(Summary, MedianQuartilesAndRange) {
+    const bench::Summary s = bench::summarise({9, 1, 5, 3, 7});
+    EXPECT_EQ(s.count, 5u);
+    EXPECT_DOUBLE_EQ(s.median, 5);
+    EXPECT_DOUBLE_EQ(s.lowerQuartile, 3);
+    EXPECT_DOUBLE_EQ(s.upperQuartile, 7);
+    EXPECT_DOUBLE_EQ(s.minimum, 1);
+    EXPECT_DOUBLE_EQ(s.maximum, 9);
+    EXPECT_DOUBLE_EQ(bench::summarise({1, 2}).median, 1.5);
+    EXPECT_EQ(bench::summarise({}).count, 0u);
+}
+
+TEST(ResultsTable, RatioOfMediansAgainstTheGoal) {
+    const std::string table = bench::formatTable(
+        "Limit", {{"Fast", "ms", bench::summarise({10, 11, 12}), bench::summarise({10}), bench::Row::Spread::Range},
+                  {"Slow", "ms", bench::summarise({30}), bench::summarise({20}), bench::Row::Spread::Range},
+                  {"Unmeasured", "s", bench::summarise({1}), bench::summarise({}), bench::Row::Spread::Range}});
+    EXPECT_NE(table.find("11.0 [10.0-12.0]  10.0 [10.0-10.0]"), std::string::npos) << table;
+    EXPECT_NE(table.find("1.10   <= 1.10 ok"), std::string::npos) << table;
+    EXPECT_NE(table.find("1.50   <= 1.10 OVER"), std::string::npos) << table;
+    EXPECT_NE(table.find("Unmeasured, s"), std::string::npos) << table;
+}
+
+}  // namespace

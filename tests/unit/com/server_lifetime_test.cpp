@@ -1,0 +1,77 @@
+// Starting, configuring and ending PowerPointStandIn.exe, and what held references do then.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/win32/com/win32_automation.h"
+#include "testing/standin_server/standin_process.h"
+
+namespace {
+
+using platform::AutomationError;
+using platform::AutomationRef;
+using platform::Variant;
+using testsupport::StandInProcess;
+
+TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
+    StandInProcess server({"--presentation", "First.pptx:3", "--presentation", "C:\\Talks\\Second.pptx:12",
+                           "--show", "--build", "16130", "--rect", "10,20,640,480"});
+    AutomationRef deck = server.application()->get("ActivePresentation").asObject();
+    EXPECT_EQ(deck->get("Name"), Variant::text("C:\\Talks\\Second.pptx"));
+    EXPECT_EQ(deck->get("Slides").asObject()->get("Count"), Variant::integer(12));
+    EXPECT_NO_THROW(deck->get("SlideShowWindow").asObject()->get("View"));
+    EXPECT_EQ(server.application()->get("build"), Variant::integer(16130));
+    EXPECT_EQ(server.control()->get("CurrentSlide"), Variant::integer(1));
+
+    ASSERT_NE(server.frame(), 0u);
+    const platform::Rect frame = server.frameRect();
+    EXPECT_EQ(frame.left, 10);
+    EXPECT_EQ(frame.top, 20);
+    EXPECT_EQ(frame.width(), 640);
+    EXPECT_EQ(frame.height(), 480);
+}
+
+TEST(ServerLifetime, AttachFindsNothingForAnUnknownProgram) {
+    EXPECT_EQ(win32::Win32Automation().findActiveObject("Vantrel.NoSuchProgram"), nullptr);
+}
+
+// Closed or killed, the server leaves references that raise instead of hanging, no active
+// object behind, and room for the next server.
+TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed" : "closed");
+        AutomationRef app, deck;
+        {
+            StandInProcess server({"--presentation", "Deck.pptx:4"});
+            app = server.application();
+            deck = app->get("ActivePresentation").asObject();
+            if (kill) {
+                server.kill();
+            } else {
+                server.close();
+            }
+            EXPECT_FALSE(server.running());
+            EXPECT_EQ(server.frame(), 0u);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(app->get("Version"), AutomationError);
+        EXPECT_THROW(deck->get("Name"), AutomationError);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        std::cout << (kill ? "killed" : "closed") << " server: two stale calls failed in " << took.count() << " ms\n";
+        EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+        app.reset();
+        deck.reset();
+
+        StandInProcess next({"--version", "15.0"});
+        EXPECT_EQ(next.application()->get("Version"), Variant::text("15.0"));
+        const AutomationRef found = win32::Win32Automation().findActiveObject("PowerPoint.Application");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->get("Version"), Variant::text("15.0"));
+    }
+}
+
+}  // namespace
