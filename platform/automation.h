@@ -53,6 +53,8 @@ public:
     virtual Variant get(const std::string& name) = 0;
     virtual void put(const std::string& name, const Variant& value) = 0;
     virtual Variant call(const std::string& name, const std::vector<Variant>& args = {}) = 0;
+    // A get whose answer is an object; raises as asObject() does when it is not one.
+    AutomationRef getObject(const std::string& name) { return get(name).asObject(); }
 };
 
 class Automation {

@@ -9,13 +9,13 @@ namespace {
 void step(const platform::AutomationRef& application, const char* direction) {
     if (!application) return;
     try {
-        application->get("ActivePresentation").asObject()->get("SlideShowWindow").asObject()->get("View").asObject()->call(direction);
+        application->getObject("ActivePresentation")->getObject("SlideShowWindow")->getObject("View")->call(direction);
     } catch (const platform::Error&) {
         // No show is running yet: the steps below start it.
     }
     try {
         application->put("Visible", platform::Variant::boolean(true));
-        application->get("ActivePresentation").asObject()->get("SlideShowSettings").asObject()->call("Run");
+        application->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
     } catch (const platform::Error&) {
         // PowerPoint has gone or has no presentation: nothing to do.
     }

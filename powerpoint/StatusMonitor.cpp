@@ -23,8 +23,8 @@ const char* const NotFound = "Please start PowerPoint!";
 }  // namespace
 
 std::string TForm1::presentationLine() {
-    const std::string name = PowerPointApp->get("ActivePresentation").asObject()->get("Name").toText();
-    const std::string count = PowerPointApp->get("ActivePresentation").asObject()->get("Slides").asObject()->get("Count").toText();
+    const std::string name = PowerPointApp->getObject("ActivePresentation")->get("Name").toText();
+    const std::string count = PowerPointApp->getObject("ActivePresentation")->getObject("Slides")->get("Count").toText();
     return name + " (" + count + " slides)";
 }
 

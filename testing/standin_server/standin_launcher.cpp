@@ -131,7 +131,7 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
             // Another server may still be in the table: only this process's object will do.
             if (!application) {
                 lastFailure = "not in the running-object table";
-            } else if (application->get("StandIn").asObject()->get("ProcessId").toInt64() == process_->id) {
+            } else if (application->getObject("StandIn")->get("ProcessId").toInt64() == process_->id) {
                 application_ = std::move(application);
                 return;
             } else {

@@ -6,7 +6,7 @@ std::string standInPath() { return VT_STANDIN_EXE; }
 
 StandInProcess::StandInProcess(const std::vector<std::string>& args) : StandInLauncher(standInPath(), args) {}
 
-platform::AutomationRef StandInProcess::control() const { return application()->get("StandIn").asObject(); }
+platform::AutomationRef StandInProcess::control() const { return application()->getObject("StandIn"); }
 
 std::vector<std::string> StandInProcess::callLog() const { return splitLines(control()->get("CallLog").asText()); }
 

@@ -15,12 +15,12 @@ using standin::StandInError;
 // What the next-slide command does, with the failures of its first step dropped.
 void nextSlide(const AutomationRef& app) {
     try {
-        app->get("ActivePresentation").asObject()->get("SlideShowWindow").asObject()
-            ->get("View").asObject()->call("next");
+        app->getObject("ActivePresentation")->getObject("SlideShowWindow")
+            ->getObject("View")->call("next");
     } catch (const platform::AutomationError&) {
     }
     app->put("Visible", Variant::boolean(true));
-    app->get("ActivePresentation").asObject()->get("SlideShowSettings").asObject()->call("Run");
+    app->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
 }
 
 Fault faultOf(const std::function<void()>& action) {
@@ -64,8 +64,8 @@ TEST(PowerPointModel, StepsStayWithinTheSlidesAndRunStartsAStoppedShowAtOne) {
     nextSlide(app);  // Run on a running show keeps the slide
     EXPECT_EQ(p.currentSlide, 2);
 
-    AutomationRef view = app->get("activepresentation").asObject()->get("SLIDESHOWWINDOW")
-                             .asObject()->get("View").asObject();
+    AutomationRef view = app->getObject("activepresentation")->get("SLIDESHOWWINDOW")
+                             .asObject()->getObject("View");
     view->call("Previous");
     view->call("previous");
     EXPECT_EQ(p.currentSlide, 1);
@@ -79,9 +79,9 @@ TEST(PowerPointModel, ReportsWhatTheStatusLineReads) {
     EXPECT_EQ(app->get("Name").toText(), "Microsoft PowerPoint");
     EXPECT_EQ(app->get("Version").toText(), "16.0");
     EXPECT_EQ(app->get("build").toInt64(), 16130);
-    AutomationRef presentation = app->get("ActivePresentation").asObject();
+    AutomationRef presentation = app->getObject("ActivePresentation");
     EXPECT_EQ(presentation->get("Name").asText(), "Talk.pptx");
-    EXPECT_EQ(presentation->get("Slides").asObject()->get("Count").toInt64(), 12);
+    EXPECT_EQ(presentation->getObject("Slides")->get("Count").toInt64(), 12);
 
     model.setBuild(Variant::text("abc"));
     EXPECT_THROW(app->get("build").toInt64(), platform::AutomationError);
@@ -92,7 +92,7 @@ TEST(PowerPointModel, MissingPresentationShowOrNameRaise) {
     AutomationRef app = model.application();
     EXPECT_EQ(faultOf([&] { app->get("ActivePresentation"); }), Fault::Refused);
     model.openPresentation("Talk.pptx", 3);
-    AutomationRef presentation = app->get("ActivePresentation").asObject();
+    AutomationRef presentation = app->getObject("ActivePresentation");
     EXPECT_EQ(faultOf([&] { presentation->get("SlideShowWindow"); }), Fault::Refused);
     EXPECT_EQ(faultOf([&] { app->get("Presentations2"); }), Fault::UnknownName);
     model.closeAll();
@@ -145,7 +145,7 @@ TEST(PowerPointModel, EveryReferenceGoesStaleAtShutDown) {
     PowerPointModel model;
     model.openPresentation("Talk.pptx", 3);
     AutomationRef app = model.application();
-    AutomationRef presentation = app->get("ActivePresentation").asObject();
+    AutomationRef presentation = app->getObject("ActivePresentation");
     AutomationRef control = model.control();
     model.clearLog();
 
@@ -179,10 +179,10 @@ TEST(PowerPointModel, ControlObjectDrivesTheModelWithoutBeingLogged) {
     c->put(control::Name, Variant::text(std::string(100000, 'x')));
     c->put(control::SlideShowRunning, Variant::boolean(true));
     c->call(control::Fail, {Variant::text("Count"), Variant::text("gone"), Variant::boolean(false)});
-    app->call("ActivePresentation").asObject()->get("SlideShowWindow").asObject()->get("View")
+    app->call("ActivePresentation").asObject()->getObject("SlideShowWindow")->get("View")
         .asObject()->call("Next");
     EXPECT_EQ(faultOf([&] {
-                  app->get("ActivePresentation").asObject()->get("Slides").asObject()->get("Count");
+                  app->getObject("ActivePresentation")->getObject("Slides")->get("Count");
               }),
               Fault::ServerGone);
 

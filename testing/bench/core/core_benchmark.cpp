@@ -50,9 +50,9 @@ void BareStatusTick(benchmark::State& state) {
         benchmark::DoNotOptimize(ppt->get("Name").toText());
         benchmark::DoNotOptimize(ppt->get("Version").toText());
         benchmark::DoNotOptimize(ppt->get("build").toInt64());
-        benchmark::DoNotOptimize(ppt->get("ActivePresentation").asObject()->get("Name").toText());
+        benchmark::DoNotOptimize(ppt->getObject("ActivePresentation")->get("Name").toText());
         benchmark::DoNotOptimize(
-            ppt->get("ActivePresentation").asObject()->get("Slides").asObject()->get("Count").toText());
+            ppt->getObject("ActivePresentation")->getObject("Slides")->get("Count").toText());
         app.model.clearLog();
     }
 }
@@ -73,9 +73,9 @@ void BareNextSlide(benchmark::State& state) {
     Running app;
     const platform::AutomationRef ppt = attach(app.sim);
     for (auto _ : state) {
-        ppt->get("ActivePresentation").asObject()->get("SlideShowWindow").asObject()->get("View").asObject()->call("next");
+        ppt->getObject("ActivePresentation")->getObject("SlideShowWindow")->getObject("View")->call("next");
         ppt->put("Visible", platform::Variant::boolean(true));
-        ppt->get("ActivePresentation").asObject()->get("SlideShowSettings").asObject()->call("Run");
+        ppt->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
         app.model.clearLog();
     }
 }

@@ -70,7 +70,7 @@ public:
     explicit StandIn(std::chrono::milliseconds timeout = win32::StandInLauncher::defaultStartTimeout)
         : launcher_(standInExe(), standInArgs(), timeout) {}
     std::vector<Stamp> takeStamps() {
-        const platform::AutomationRef control = launcher_.application()->get("StandIn").asObject();
+        const platform::AutomationRef control = launcher_.application()->getObject("StandIn");
         std::vector<Stamp> stamps = parseStamps(control->get("CallStamps").asText());
         control->call("ClearLog");
         return stamps;

@@ -31,7 +31,7 @@ protected:
         app = server->application();
     }
 
-    AutomationRef activePresentation() { return app->get("ActivePresentation").asObject(); }
+    AutomationRef activePresentation() { return app->getObject("ActivePresentation"); }
     void openDeck(const std::string& name, int slides) {
         control->call("OpenPresentation", {Variant::text(name), Variant::integer(slides)});
     }
@@ -76,7 +76,7 @@ TEST_F(RemoteCalls, ActivePresentationFailsWhenNoneIsOpen) {
     openDeck("Deck.pptx", 7);
     AutomationRef deck = activePresentation();
     EXPECT_EQ(deck->get("Name"), Variant::text("Deck.pptx"));
-    EXPECT_EQ(deck->get("Slides").asObject()->get("Count"), Variant::integer(7));
+    EXPECT_EQ(deck->getObject("Slides")->get("Count"), Variant::integer(7));
 }
 
 TEST_F(RemoteCalls, SlideShowWindowFailsWithoutARunningShow) {
@@ -87,9 +87,9 @@ TEST_F(RemoteCalls, SlideShowWindowFailsWithoutARunningShow) {
 TEST_F(RemoteCalls, NextSlideSequenceMakesExactlyTheseCalls) {
     openDeck("Deck.pptx", 7);
     control->put("SlideShowRunning", Variant::boolean(true));
-    activePresentation()->get("SlideShowWindow").asObject()->get("View").asObject()->call("next");
+    activePresentation()->getObject("SlideShowWindow")->getObject("View")->call("next");
     app->put("Visible", Variant::boolean(true));
-    activePresentation()->get("SlideShowSettings").asObject()->call("Run");
+    activePresentation()->getObject("SlideShowSettings")->call("Run");
 
     const std::vector<std::string> expected = {"ActivePresentation", "SlideShowWindow", "View", "next",
                                                "put Visible", "ActivePresentation", "SlideShowSettings", "Run"};

@@ -20,10 +20,10 @@ using testsupport::StandInProcess;
 TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
     StandInProcess server({"--presentation", "First.pptx:3", "--presentation", "C:\\Talks\\Second.pptx:12",
                            "--show", "--build", "16130", "--rect", "10,20,640,480"});
-    AutomationRef deck = server.application()->get("ActivePresentation").asObject();
+    AutomationRef deck = server.application()->getObject("ActivePresentation");
     EXPECT_EQ(deck->get("Name"), Variant::text("C:\\Talks\\Second.pptx"));
-    EXPECT_EQ(deck->get("Slides").asObject()->get("Count"), Variant::integer(12));
-    EXPECT_NO_THROW(deck->get("SlideShowWindow").asObject()->get("View"));
+    EXPECT_EQ(deck->getObject("Slides")->get("Count"), Variant::integer(12));
+    EXPECT_NO_THROW(deck->getObject("SlideShowWindow")->get("View"));
     EXPECT_EQ(server.application()->get("build"), Variant::integer(16130));
     EXPECT_EQ(server.control()->get("CurrentSlide"), Variant::integer(1));
 
@@ -48,7 +48,7 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
         {
             StandInProcess server({"--presentation", "Deck.pptx:4"});
             app = server.application();
-            deck = app->get("ActivePresentation").asObject();
+            deck = app->getObject("ActivePresentation");
             if (kill) {
                 server.kill();
             } else {
