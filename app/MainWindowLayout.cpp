@@ -17,7 +17,9 @@ constexpr platform::Colour TitleText = 0xFCFCFC;
 constexpr platform::Colour FieldText = 0xFEFEFE;
 constexpr platform::Colour Red = 0xFF0000;
 
-Rect box(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+Rect box(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
+}
 
 void panel(Control& c, Rect bounds, platform::Colour colour) {
     c.appearance.bounds = bounds;
@@ -110,11 +112,13 @@ void TForm1::layOut() {
     flatButton(Button4, box(128, 4, 120, 19), "Hotkeys are active", "Toggle hotkey interception");
     Button4.appearance.borderColour = Red;
     fieldLabel(Label3, box(4, 90, 120, 17), "\"Next Slide\" key");
-    hotKeyField(HotKey1, box(128, 89, 120, 19),
+    hotKeyField(HotKey1,
+                box(128, 89, 120, 19),
                 "Enter a hotkey combination you wish to use for \"next slide\" - you can also use "
                 "Ctrl and Alt key combinations");
     fieldLabel(Label4, box(4, 110, 120, 17), "\"Previous Slide\" key");
-    hotKeyField(HotKey2, box(128, 109, 120, 19),
+    hotKeyField(HotKey2,
+                box(128, 109, 120, 19),
                 "Enter a hotkey combination you wish to use for \"previous slide\" - you can also "
                 "use Ctrl and Alt key combinations");
     panel(Panel11, box(0, 161, 254, 26), BarColour);
@@ -127,12 +131,21 @@ void TForm1::layOut() {
     panel(Panel1, box(3, 29, 248, 129), CardColour);
     picture(resimage, box(9, 3, 97, 59), PictureId::AutoResize);
     resimage.setVisible(false);
-    flatButton(Button3, box(128, 4, 120, 19), "Auto resize is OFF",
-               "Toggle automatic resizing - turn off to capture current size", true);
-    flatButton(SRColorButton1, box(128, 25, 120, 19), "Screw Up test :-)",
-               "Send 500x500 to PowerPoint for testing...it will resize if toggle is active", true);
-    flatButton(Button1, box(128, 46, 120, 19), "Rightsize now!", "Resize PowerPoint right now", true);
-    flatButton(Button6, box(128, 67, 120, 19), "Capture size from PPT",
+    flatButton(Button3,
+               box(128, 4, 120, 19),
+               "Auto resize is OFF",
+               "Toggle automatic resizing - turn off to capture current size",
+               true);
+    flatButton(SRColorButton1,
+               box(128, 25, 120, 19),
+               "Screw Up test :-)",
+               "Send 500x500 to PowerPoint for testing...it will resize if toggle is active",
+               true);
+    flatButton(
+        Button1, box(128, 46, 120, 19), "Rightsize now!", "Resize PowerPoint right now", true);
+    flatButton(Button6,
+               box(128, 67, 120, 19),
+               "Capture size from PPT",
                "Read current size values from PowerPoint window");
     Button6.setEnabled(false);
     fieldLabel(Label5, box(4, 90, 120, 17), "PowerPoint Width");

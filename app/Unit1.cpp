@@ -87,8 +87,19 @@ void TForm1::handle(const std::function<void()>& run) {
 }
 
 void TForm1::wireEvents() {
-    for (Control* c : {&Form, &Panel1, &Panel3, &Panel6, &Panel10, &Panel11, &Panel12, &Panel5,
-                       &Panel7, &Panel8, &Label7, &Label8, &Label11})
+    for (Control* c : {&Form,
+                       &Panel1,
+                       &Panel3,
+                       &Panel6,
+                       &Panel10,
+                       &Panel11,
+                       &Panel12,
+                       &Panel5,
+                       &Panel7,
+                       &Panel8,
+                       &Label7,
+                       &Label8,
+                       &Label11})
         c->onClick = handler(&TForm1::goaway);
 
     HotKey1.onChange = handler(&TForm1::HotKey1Change);
@@ -122,7 +133,9 @@ void TForm1::wireEvents() {
     Excit1.onClick = handler(&TForm1::Excit1Click);
     platform_.tray.onDoubleClick = handler(&TForm1::Restore1Click);
     platform_.application.onShowRequest = handler(&TForm1::showAgain);
-    platform_.tray.onRightClick = [this](platform::Point at) { handle([&] { showPopupMenu(at); }); };
+    platform_.tray.onRightClick = [this](platform::Point at) {
+        handle([&] { showPopupMenu(at); });
+    };
 }
 
 void TForm1::FormCreate() {

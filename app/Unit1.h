@@ -36,12 +36,12 @@ public:
     void Timer1Timer();
     void Button3Click();  // automatic resizing on/off
     void N1Click();
-    void Button6Click();  // capture
+    void Button6Click();         // capture
     void SRColorButton1Click();  // 500 by 500 test
-    void Button7Click();  // width +1
-    void Button8Click();  // width -1
-    void Button10Click();  // height +1
-    void Button9Click();  // height -1
+    void Button7Click();         // width +1
+    void Button8Click();         // width -1
+    void Button10Click();        // height +1
+    void Button9Click();         // height -1
     void Edit1KeyPress(char32_t& Key);
     void Edit2KeyPress(char32_t& Key);
     void Edit1Change();

@@ -7,7 +7,8 @@
 namespace {
 
 std::string keyName(std::uint16_t key) {
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return std::string(1, static_cast<char>(key));
     if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
     if (key >= 0x60 && key <= 0x69) return "Num " + std::to_string(key - 0x60);
     switch (key) {

@@ -40,7 +40,8 @@ public:
     friend bool operator==(const Variant& a, const Variant& b);
 
 private:
-    using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, AutomationRef>;
+    using Value =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, AutomationRef>;
     explicit Variant(Value v) : value_(std::move(v)) {}
     Value value_;
 };

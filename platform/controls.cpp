@@ -77,7 +77,8 @@ void Control::userType(char32_t key) {
     std::string text = caption_;
     if (key == 8) {
         // Remove the last character with its UTF-8 continuation bytes.
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
         if (!text.empty()) text.pop_back();
     } else {
         text += utf8(key);

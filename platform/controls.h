@@ -32,7 +32,7 @@ struct Appearance {
     Colour background = 0x4C4C4C;
     Colour textColour = 0xFEFEFE;
     Colour borderColour = 0x000000;
-    int fontHeight = 11;          // pixels
+    int fontHeight = 11;  // pixels
     int bevelWidth = 0;
     bool handCursor = false;
     bool wordWrap = false;

@@ -48,7 +48,8 @@ std::uint8_t HotKeyField::combinationOf(std::uint8_t m) {
 
 void HotKeyField::userPress(std::uint16_t key, std::uint8_t fieldModifiers) {
     std::uint8_t m = fieldModifiers;
-    if (invalid_ & combinationOf(m)) m = static_cast<std::uint8_t>((m & FieldExtended) | replacement_);
+    if (invalid_ & combinationOf(m))
+        m = static_cast<std::uint8_t>((m & FieldExtended) | replacement_);
     userSetHotKey(key, m);
 }
 

@@ -9,7 +9,10 @@ namespace {
 void step(const platform::AutomationRef& application, const char* direction) {
     if (!application) return;
     try {
-        application->getObject("ActivePresentation")->getObject("SlideShowWindow")->getObject("View")->call(direction);
+        application->getObject("ActivePresentation")
+            ->getObject("SlideShowWindow")
+            ->getObject("View")
+            ->call(direction);
     } catch (const platform::Error&) {
         // No show is running yet: the steps below start it.
     }

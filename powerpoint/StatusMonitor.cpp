@@ -24,7 +24,8 @@ const char* const NotFound = "Please start PowerPoint!";
 
 std::string TForm1::presentationLine() {
     const std::string name = PowerPointApp->getObject("ActivePresentation")->get("Name").toText();
-    const std::string count = PowerPointApp->getObject("ActivePresentation")->getObject("Slides")->get("Count").toText();
+    const std::string count =
+        PowerPointApp->getObject("ActivePresentation")->getObject("Slides")->get("Count").toText();
     return name + " (" + count + " slides)";
 }
 
@@ -33,7 +34,8 @@ void TForm1::Timer2Timer() {
     try {
         // Not running is the usual answer between talks; it resets the display like a failure
         // but without one. The last reference stays, as it does when the attach fails.
-        platform::AutomationRef found = platform_.automation.findActiveObject("PowerPoint.Application");
+        platform::AutomationRef found =
+            platform_.automation.findActiveObject("PowerPoint.Application");
         if (!found) {
             resetDisplay();
             return;

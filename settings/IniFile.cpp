@@ -28,6 +28,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
         throw platform::IniFileError("Unable to write to " + fileName_);
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident,
+                            std::int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }

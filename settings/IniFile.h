@@ -17,7 +17,8 @@ public:
     std::int32_t ReadInteger(const std::string& section, const std::string& ident,
                              std::int32_t fallback);
     // Raises IniFileError "Unable to write to <file>" when the write is refused.
-    void WriteString(const std::string& section, const std::string& ident, const std::string& value);
+    void WriteString(const std::string& section, const std::string& ident,
+                     const std::string& value);
     void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);
 
 private:

@@ -6,7 +6,9 @@ namespace {
 
 const char* const Section = "PowerPoint";
 
-std::string settingsFolder(platform::Shell& shell) { return shell.documentsFolder() + "\\Vantrel\\"; }
+std::string settingsFolder(platform::Shell& shell) {
+    return shell.documentsFolder() + "\\Vantrel\\";
+}
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 
 // Decimal text with an optional sign, within the 32-bit signed range.
 std::optional<std::int32_t> parseDecimal(const std::string& text);
-// 1 to 8 hexadecimal digits; values above 0x7FFFFFFF wrap to negative, as a 32-bit register holds them.
+// 1 to 8 hexadecimal digits; values above 0x7FFFFFFF wrap to negative, as a 32-bit register
+// holds them.
 std::optional<std::int32_t> parseHexadecimal(const std::string& text);
 
 // Raises ConvertError "'<text>' is not a valid integer value".

@@ -25,8 +25,8 @@ void TForm1::Button1Click() {
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
     if (StrToInt(Edit1.text()) == WinRect.width() && StrToInt(Edit2.text()) == WinRect.height())
         return;
-    platform_.windows.moveWindow(MyHandle, WinRect.left, WinRect.top, StrToInt(Edit1.text()),
-                                 StrToInt(Edit2.text()), true);
+    platform_.windows.moveWindow(
+        MyHandle, WinRect.left, WinRect.top, StrToInt(Edit1.text()), StrToInt(Edit2.text()), true);
 }
 
 void TForm1::Timer1Timer() { Button1Click(); }

@@ -15,7 +15,8 @@ bool startsWith(const std::string& bytes, const std::string& prefix) {
 }
 
 char32_t unitAt(const std::string& bytes, std::size_t i) {
-    return static_cast<unsigned char>(bytes[i]) | static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    return static_cast<unsigned char>(bytes[i]) |
+           static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
 }
 
 bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -67,7 +68,8 @@ std::string fromUtf16Le(const std::string& bytes, std::size_t begin, std::size_t
     for (std::size_t i = begin; i + 1 < end; i += 2) {
         const char32_t unit = unitAt(bytes, i);
         if (isHighSurrogate(unit) && i + 3 < end && isLowSurrogate(unitAt(bytes, i + 2))) {
-            text += platform::utf8(0x10000 + ((unit - 0xD800) << 10) + (unitAt(bytes, i + 2) - 0xDC00));
+            text +=
+                platform::utf8(0x10000 + ((unit - 0xD800) << 10) + (unitAt(bytes, i + 2) - 0xDC00));
             i += 2;
         } else {
             text += platform::utf8(unit);

@@ -25,7 +25,8 @@ std::vector<Line> splitLines(const std::string& content) {
             break;
         }
         const bool crlf = end > start && content[end - 1] == '\r';
-        lines.push_back(Line{content.substr(start, end - start - (crlf ? 1 : 0)), crlf ? "\r\n" : "\n"});
+        lines.push_back(
+            Line{content.substr(start, end - start - (crlf ? 1 : 0)), crlf ? "\r\n" : "\n"});
         start = end + 1;
     }
     return lines;
@@ -89,7 +90,8 @@ Found locate(const std::vector<Line>& lines, const std::string& section, const s
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i].text);
         if (!found.header) {
-            if (name && platform::equalsIgnoringCase(*name, section)) found.header = found.lastNonBlank = i;
+            if (name && platform::equalsIgnoringCase(*name, section))
+                found.header = found.lastNonBlank = i;
             continue;
         }
         if (name) break;
@@ -113,8 +115,8 @@ std::optional<std::string> iniRead(const std::string& content, const std::string
     return limited(keyLine(lines[*found.key].text)->value);
 }
 
-std::string iniWrite(const std::string& content, const std::string& section,
-                     const std::string& key, const std::string& value) {
+std::string iniWrite(const std::string& content, const std::string& section, const std::string& key,
+                     const std::string& value) {
     IniFileText file = decodeIniFile(content);
     std::vector<Line> lines = splitLines(file.text);
     const Found found = locate(lines, section, key);

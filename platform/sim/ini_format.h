@@ -19,7 +19,7 @@ std::optional<std::string> iniRead(const std::string& content, const std::string
 // added after the last non-blank line of the section, or the section is added at the end.
 // Every other line is kept byte for byte; the lines written end with CRLF. Writing the value
 // the key already has changes nothing.
-std::string iniWrite(const std::string& content, const std::string& section,
-                     const std::string& key, const std::string& value);
+std::string iniWrite(const std::string& content, const std::string& section, const std::string& key,
+                     const std::string& value);
 
 }  // namespace sim

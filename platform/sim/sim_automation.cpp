@@ -10,9 +10,13 @@ platform::AutomationRef SimAutomation::findActiveObject(const std::string& progI
     return it == installed_.end() ? nullptr : it->second;
 }
 
-void SimAutomation::install(const std::string& progId) { installed_.emplace(platform::lowerAscii(progId), nullptr); }
+void SimAutomation::install(const std::string& progId) {
+    installed_.emplace(platform::lowerAscii(progId), nullptr);
+}
 
-void SimAutomation::uninstall(const std::string& progId) { installed_.erase(platform::lowerAscii(progId)); }
+void SimAutomation::uninstall(const std::string& progId) {
+    installed_.erase(platform::lowerAscii(progId));
+}
 
 void SimAutomation::registerActive(const std::string& progId, platform::AutomationRef object) {
     installed_[platform::lowerAscii(progId)] = std::move(object);

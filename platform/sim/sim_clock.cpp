@@ -17,7 +17,8 @@ platform::Timer* SimClock::nextDue(std::uint64_t until) const {
     const Armed* best = nullptr;
     for (const auto& [timer, armed] : armed_) {
         if (armed.due > until) continue;
-        if (!best || armed.due < best->due || (armed.due == best->due && armed.order < best->order)) {
+        if (!best || armed.due < best->due ||
+            (armed.due == best->due && armed.order < best->order)) {
             next = timer;
             best = &armed;
         }

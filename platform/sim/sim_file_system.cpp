@@ -13,7 +13,9 @@ std::string SimFileSystem::normalised(const std::string& path) {
     return p;
 }
 
-std::string SimFileSystem::keyOf(const std::string& path) { return platform::lowerAscii(normalised(path)); }
+std::string SimFileSystem::keyOf(const std::string& path) {
+    return platform::lowerAscii(normalised(path));
+}
 
 bool SimFileSystem::isRoot(const std::string& p) {
     return p.empty() || p == "\\" || (p.size() == 2 && p[1] == ':');

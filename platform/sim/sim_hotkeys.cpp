@@ -32,8 +32,8 @@ bool SimHotkeys::registerHotKey(int id, std::int32_t modifiers, std::uint16_t ke
 
 void SimHotkeys::unregisterHotKey(int id) {
     log_.push_back("unregister " + std::to_string(id));
-    auto it = std::find_if(registered_.begin(), registered_.end(),
-                           [id](const Registration& r) { return r.id == id; });
+    auto it = std::find_if(
+        registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });
     if (it != registered_.end()) registered_.erase(it);
 }
 
@@ -52,14 +52,15 @@ void SimHotkeys::holdElsewhere(std::int32_t modifiers, std::uint16_t key) {
 }
 
 void SimHotkeys::releaseElsewhere(std::int32_t modifiers, std::uint16_t key) {
-    elsewhere_.erase(std::remove_if(elsewhere_.begin(), elsewhere_.end(),
+    elsewhere_.erase(std::remove_if(elsewhere_.begin(),
+                                    elsewhere_.end(),
                                     [&](const Combination& c) { return same(c, modifiers, key); }),
                      elsewhere_.end());
 }
 
 bool SimHotkeys::isRegistered(int id) const {
-    return std::any_of(registered_.begin(), registered_.end(),
-                       [id](const Registration& r) { return r.id == id; });
+    return std::any_of(
+        registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });
 }
 
 }  // namespace sim

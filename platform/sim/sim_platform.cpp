@@ -3,7 +3,7 @@
 namespace sim {
 
 SimPlatform::SimPlatform()
-    : platform_{application_, windows_, shell_, profile_, automation_,
-                hotkeys_,     clock_,   tray_,  host_} {}
+    : platform_{
+          application_, windows_, shell_, profile_, automation_, hotkeys_, clock_, tray_, host_} {}
 
 }  // namespace sim

@@ -34,7 +34,8 @@ bool SimWindowSystem::isMinimised(platform::WindowHandle window) {
     return w && w->minimised;
 }
 
-platform::WindowHandle SimWindowSystem::addWindow(const std::string& className, platform::Rect rect) {
+platform::WindowHandle SimWindowSystem::addWindow(const std::string& className,
+                                                  platform::Rect rect) {
     const platform::WindowHandle handle = nextHandle_;
     nextHandle_ += 4;
     windows_[handle] = Window{className, rect, false};
@@ -55,7 +56,9 @@ void SimWindowSystem::restore(platform::WindowHandle window) {
     if (Window* w = lookup(window)) w->minimised = false;
 }
 
-bool SimWindowSystem::exists(platform::WindowHandle window) const { return lookup(window) != nullptr; }
+bool SimWindowSystem::exists(platform::WindowHandle window) const {
+    return lookup(window) != nullptr;
+}
 
 platform::Rect SimWindowSystem::rectOf(platform::WindowHandle window) const {
     const Window* w = lookup(window);

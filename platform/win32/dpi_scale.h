@@ -20,7 +20,8 @@ public:
     constexpr int length(int at96) const {
         const std::int64_t scaled = static_cast<std::int64_t>(at96) * dpi_;
         const std::int64_t half = baseDpi / 2;
-        return static_cast<int>(scaled >= 0 ? (scaled + half) / baseDpi : (scaled - half) / baseDpi);
+        return static_cast<int>(scaled >= 0 ? (scaled + half) / baseDpi
+                                            : (scaled - half) / baseDpi);
     }
 
     constexpr platform::Rect rect(const platform::Rect& at96) const {

@@ -109,9 +109,18 @@ void Win32FormHost::createWindow(platform::Control& form) {
     ControlWindow& record = addRecord(form);
     // Hidden until showWindow; the window procedure announces it to the services at once. Its
     // size follows once it is known which monitor, and so which DPI, it is on.
-    HWND window = CreateWindowExW(formExStyle, formClassName, widen(form.caption()).c_str(),
-                                  formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), &record);
+    HWND window = CreateWindowExW(formExStyle,
+                                  formClassName,
+                                  widen(form.caption()).c_str(),
+                                  formStyle,
+                                  CW_USEDEFAULT,
+                                  CW_USEDEFAULT,
+                                  0,
+                                  0,
+                                  nullptr,
+                                  nullptr,
+                                  GetModuleHandleW(nullptr),
+                                  &record);
     if (!window) throw platform::Error("The main window could not be created.");
     byWindow_[window] = &record;
     scale_ = DpiScale(windowDpi(window));
@@ -151,13 +160,21 @@ void Win32FormHost::createChild(ControlWindow& record) {
     const platform::Rect bounds = boundsOf(record);
 
     record.settingByProgram = true;
-    HWND window = CreateWindowExW(
-        kind.exStyle, kind.className, widen(control.caption()).c_str(), style, bounds.left,
-        bounds.top, bounds.width(), bounds.height(), parent->window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)), GetModuleHandleW(nullptr),
-        &record);
+    HWND window = CreateWindowExW(kind.exStyle,
+                                  kind.className,
+                                  widen(control.caption()).c_str(),
+                                  style,
+                                  bounds.left,
+                                  bounds.top,
+                                  bounds.width(),
+                                  bounds.height(),
+                                  parent->window,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)),
+                                  GetModuleHandleW(nullptr),
+                                  &record);
     record.settingByProgram = false;
-    if (!window) throw platform::Error("The window of " + control.name() + " could not be created.");
+    if (!window)
+        throw platform::Error("The window of " + control.name() + " could not be created.");
     record.window = window;
     byWindow_[window] = &record;
     if (isSubclassed(control.kind()))
@@ -184,8 +201,8 @@ void Win32FormHost::orderSiblings(const platform::Control& parent) {
     });
     stops.insert(stops.end(), drawnOnParent.begin(), drawnOnParent.end());
     for (const platform::Control* child : stops)
-        SetWindowPos(windowOf(*child), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(
+            windowOf(*child), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32FormHost::showWindow() {
@@ -196,8 +213,12 @@ void Win32FormHost::showWindow() {
         RECT frame{};
         GetWindowRect(window, &frame);
         const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+        SetWindowPos(window,
+                     nullptr,
+                     (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                     0,
+                     0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(window, SW_SHOW);
         if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
@@ -259,8 +280,8 @@ HFONT Win32FormHost::fontOf(const platform::Control& control) {
 }
 
 SIZE Win32FormHost::frameSizeAt(DpiScale scale) const {
-    const RECT frame = frameForClient(scale.rect(form_->appearance.bounds), formStyle, formExStyle,
-                                      scale.dpi());
+    const RECT frame =
+        frameForClient(scale.rect(form_->appearance.bounds), formStyle, formExStyle, scale.dpi());
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -268,7 +289,8 @@ void Win32FormHost::resizeFrame() {
     HWND window = mainWindow_.handle();
     if (!window || !form_) return;
     const SIZE frame = frameSizeAt(scale_);
-    SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(
+        window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
@@ -276,12 +298,18 @@ void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
     if (!window) return;
     scale_ = DpiScale(dpi);
     // The system's rectangle keeps the window under the mouse while it is dragged across.
-    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window,
+                 nullptr,
+                 suggested.left,
+                 suggested.top,
+                 suggested.right - suggested.left,
+                 suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     for (auto& each : records_) {
         ControlWindow& record = *each;
         if (record.control == form_ || !record.window) continue;
-        SendMessageW(record.window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*record.control)), FALSE);
+        SendMessageW(
+            record.window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*record.control)), FALSE);
         const platform::Rect bounds = boundsOf(record);
         MoveWindow(record.window, bounds.left, bounds.top, bounds.width(), bounds.height(), FALSE);
     }
@@ -292,9 +320,12 @@ void Win32FormHost::mirrorHotKey(ControlWindow& record) {
     const auto* field = dynamic_cast<const platform::HotKeyField*>(record.control);
     if (!field) return;
     record.settingByProgram = true;
-    SendMessageW(record.window, HKM_SETRULES, field->invalidCombinations(),
+    SendMessageW(record.window,
+                 HKM_SETRULES,
+                 field->invalidCombinations(),
                  MAKELPARAM(field->replacementModifiers(), 0));
-    SendMessageW(record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, field->modifiers()), 0);
+    SendMessageW(
+        record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, field->modifiers()), 0);
     record.settingByProgram = false;
 }
 

@@ -24,7 +24,7 @@ struct ControlWindow {
     bool sizedToText = false;       // a label without a size follows its text
     bool settingByProgram = false;  // the change notification that follows is our own echo
     HWND focusBeforePress = nullptr;
-    wchar_t highSurrogate = 0;      // first half of a character typed as two WM_CHARs
+    wchar_t highSurrogate = 0;  // first half of a character typed as two WM_CHARs
 };
 
 // The main window ("TForm1") and one real child window per control of the tree. Changes of
@@ -53,7 +53,8 @@ public:
     int dpi() const { return scale_.dpi(); }
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR data);
 

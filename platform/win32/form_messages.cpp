@@ -39,13 +39,11 @@ LRESULT Win32FormHost::guarded(Handler&& handler) {
     } catch (const std::exception& error) {
         try {
             application_.showError(error.what());
-        } catch (...) {
-        }
+        } catch (...) {}
     } catch (...) {
         try {
             application_.showError("Unexpected error.");
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return 0;
 }
@@ -54,7 +52,8 @@ LRESULT CALLBACK Win32FormHost::windowProcedure(HWND window, UINT message, WPARA
                                                 LPARAM lParam) {
     auto* record = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
-        record = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        record =
+            static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
         record->window = window;
         if (record->control == record->host->form_) record->host->mainWindow_.created(window);
@@ -62,7 +61,8 @@ LRESULT CALLBACK Win32FormHost::windowProcedure(HWND window, UINT message, WPARA
     if (!record) return DefWindowProcW(window, message, wParam, lParam);
     Win32FormHost& host = *record->host;
     return host.guarded([&] {
-        if (record->control == host.form_) return host.formMessage(*record, message, wParam, lParam);
+        if (record->control == host.form_)
+            return host.formMessage(*record, message, wParam, lParam);
         return host.ownWindowMessage(*record, message, wParam, lParam);
     });
 }
@@ -207,7 +207,8 @@ LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPAR
     char32_t key = unit;
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
         if (!record.highSurrogate) return 0;
-        key = 0x10000 + ((static_cast<char32_t>(record.highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+        key = 0x10000 + ((static_cast<char32_t>(record.highSurrogate) - 0xD800) << 10) +
+              (unit - 0xDC00);
     }
     record.highSurrogate = 0;
     record.control->onKeyPress(key);
@@ -242,7 +243,8 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
         case ControlKind::HotKeyField:
             if (code == EN_CHANGE && !child.settingByProgram) {
                 if (auto* field = dynamic_cast<platform::HotKeyField*>(&control)) {
-                    const auto value = static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                    const auto value =
+                        static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
                     field->userSetHotKey(LOBYTE(value), HIBYTE(value));
                 }
             }
@@ -281,7 +283,10 @@ void Win32FormHost::paint(ControlWindow& record) {
     GetClientRect(record.window, &client);
     const platform::Control& control = *record.control;
     if (control.kind() == ControlKind::Picture)
-        paintPicture(dc, client, gdi_.picture(control.appearance.picture), control.appearance.stretch,
+        paintPicture(dc,
+                     client,
+                     gdi_.picture(control.appearance.picture),
+                     control.appearance.stretch,
                      scale_);
     else if (control.kind() == ControlKind::Panel)
         paintPanelCaption(dc, client, control, gdi_, scale_);

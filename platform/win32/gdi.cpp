@@ -7,9 +7,20 @@ namespace win32 {
 HFONT GdiCache::font(int pixelHeight) {
     auto& font = fonts_[pixelHeight];
     if (!font)
-        font.reset(CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
+        font.reset(CreateFontW(-pixelHeight,
+                               0,
+                               0,
+                               0,
+                               FW_NORMAL,
+                               FALSE,
+                               FALSE,
+                               FALSE,
+                               DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS,
+                               DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS,
+                               L"Tahoma"));
     return font.get();
 }
 
@@ -38,16 +49,20 @@ HBITMAP GdiCache::picture(platform::PictureId id) {
     auto it = pictures_.find(id);
     if (it == pictures_.end()) {
         // A missing resource stays null, and is not looked up again.
-        HANDLE image = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource),
-                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        HANDLE image = LoadImageW(GetModuleHandleW(nullptr),
+                                  MAKEINTRESOURCEW(resource),
+                                  IMAGE_BITMAP,
+                                  0,
+                                  0,
+                                  LR_CREATEDIBSECTION);
         it = pictures_.emplace(id, GdiObject<HBITMAP>(static_cast<HBITMAP>(image))).first;
     }
     return it->second.get();
 }
 
 Icon loadAppIcon(int size) {
-    HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
-                             size, size, 0);
+    HANDLE icon =
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0);
     // Built without artwork: a private copy of the system's icon, so it can be destroyed alike.
     if (!icon) return Icon(CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)));
     return Icon(static_cast<HICON>(icon));

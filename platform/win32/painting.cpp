@@ -48,10 +48,13 @@ void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button
     if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
     SelectedFont font(dc, gdi.font(scale.length(look.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, toColorRef(disabled ? halfway(look.textColour, look.background)
-                                         : look.textColour));
+    SetTextColor(
+        dc, toColorRef(disabled ? halfway(look.textColour, look.background) : look.textColour));
     const std::wstring caption = widen(button.caption());
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
+    DrawTextW(dc,
+              caption.c_str(),
+              static_cast<int>(caption.size()),
+              &box,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -85,7 +88,8 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
     const int width = box.right - box.left, height = box.bottom - box.top;
     RECT target = box;
     if (!stretch) {
-        const int shownWidth = scale.length(info.bmWidth), shownHeight = scale.length(info.bmHeight);
+        const int shownWidth = scale.length(info.bmWidth),
+                  shownHeight = scale.length(info.bmHeight);
         target.left += (width - shownWidth) / 2;
         target.top += (height - shownHeight) / 2;
         target.right = target.left + shownWidth;
@@ -97,8 +101,17 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
     } else {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, target.left, target.top, targetWidth, targetHeight, source, 0, 0,
-                   info.bmWidth, info.bmHeight, SRCCOPY);
+        StretchBlt(dc,
+                   target.left,
+                   target.top,
+                   targetWidth,
+                   targetHeight,
+                   source,
+                   0,
+                   0,
+                   info.bmWidth,
+                   info.bmHeight,
+                   SRCCOPY);
     }
     SelectObject(source, previous);
     DeleteDC(source);
@@ -112,7 +125,10 @@ void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, 
     SetTextColor(dc, toColorRef(panel.appearance.textColour));
     const std::wstring caption = widen(panel.caption());
     RECT area = box;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+    DrawTextW(dc,
+              caption.c_str(),
+              static_cast<int>(caption.size()),
+              &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -121,7 +137,8 @@ SIZE measureText(const platform::Control& label, int wrapWidth, GdiCache& gdi, D
     SIZE size{};
     {
         SelectedFont font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
-        const std::wstring text = widen(label.caption().empty() ? std::string(" ") : label.caption());
+        const std::wstring text =
+            widen(label.caption().empty() ? std::string(" ") : label.caption());
         RECT box{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
         UINT format = labelFormat(label) | DT_CALCRECT;
         if (wrapWidth <= 0) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;

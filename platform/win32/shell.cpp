@@ -22,7 +22,8 @@ std::string Win32Shell::documentsFolder() {
     std::unique_ptr<wchar_t, TaskMemFree> path(raw);  // freed even when the call failed
     if (FAILED(hr) || !path) return {};
     std::wstring folder = path.get();
-    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/'))
+        folder.pop_back();
     return narrow(folder);
 }
 

@@ -30,7 +30,8 @@ bool SingleInstance::showRunningInstance() const {
         // Other programs may have windows of that class too; the message means nothing to them.
         bool found = false;
         for (HWND window = FindWindowExW(nullptr, nullptr, Win32FormHost::formClassName, nullptr);
-             window; window = FindWindowExW(nullptr, window, Win32FormHost::formClassName, nullptr)) {
+             window;
+             window = FindWindowExW(nullptr, window, Win32FormHost::formClassName, nullptr)) {
             PostMessageW(window, message, 0, 0);
             found = true;
         }

@@ -15,10 +15,18 @@ Tooltips::~Tooltips() {
 }
 
 void Tooltips::create(HWND owner) {
-    window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(WS_EX_TOPMOST,
+                              TOOLTIPS_CLASSW,
+                              nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                              CW_USEDEFAULT,
+                              CW_USEDEFAULT,
+                              CW_USEDEFAULT,
+                              CW_USEDEFAULT,
+                              owner,
+                              nullptr,
+                              GetModuleHandleW(nullptr),
+                              nullptr);
     if (window_) SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, maxTipWidth);
 }
 

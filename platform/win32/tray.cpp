@@ -87,8 +87,14 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
     }
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(window);
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-        menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
+    const UINT chosen =
+        static_cast<UINT>(TrackPopupMenu(menu.get(),
+                                         TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                                         at.x,
+                                         at.y,
+                                         0,
+                                         window,
+                                         nullptr));
     PostMessageW(window, WM_NULL, 0, 0);
     menu.reset();
     if (chosen >= 1 && chosen <= items.size() && items[chosen - 1]->onClick)

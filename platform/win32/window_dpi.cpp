@@ -49,7 +49,8 @@ RECT frameForClient(const platform::Rect& client, DWORD style, DWORD exStyle, in
     RECT frame{0, 0, client.width(), client.height()};
     const DpiFunctions& functions = dpiFunctions();
     if (!functions.adjustWindowRectExForDpi ||
-        !functions.adjustWindowRectExForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
+        !functions.adjustWindowRectExForDpi(
+            &frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
         frame = {0, 0, client.width(), client.height()};
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     }

@@ -26,7 +26,8 @@ protected:
     }
     Presentation& runningShow(const std::string& name) {
         Presentation& p = presentation(name);
-        if (!p.slideShowRunning) throw StandInError(Fault::Refused, name, "no slide show is running");
+        if (!p.slideShowRunning)
+            throw StandInError(Fault::Refused, name, "no slide show is running");
         return p;
     }
     template <class Part>
@@ -127,7 +128,8 @@ public:
 
     // The control object is not part of PowerPoint: reaching it is never logged.
     Variant call(const std::string& name, const Args& args) override {
-        if (!platform::equalsIgnoringCase(name, control::Get)) return LoggedObject::call(name, args);
+        if (!platform::equalsIgnoringCase(name, control::Get))
+            return LoggedObject::call(name, args);
         state().requireAlive(name);
         return Variant::object(makeControlObject(shared()));
     }
@@ -148,8 +150,8 @@ protected:
 
     void assign(const std::string& member, const std::string& name, const Variant& value) override {
         if (member != "visible") LoggedObject::assign(member, name, value);
-        state().visible = value.type() == Variant::Type::Boolean ? value.asBoolean()
-                                                                 : value.toInt64() != 0;
+        state().visible =
+            value.type() == Variant::Type::Boolean ? value.asBoolean() : value.toInt64() != 0;
     }
 };
 

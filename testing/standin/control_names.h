@@ -4,20 +4,20 @@
 // so a test in another process drives the model through automation alone. None is logged.
 namespace standin::control {
 
-constexpr const char* Get = "StandIn";              // on the application: the control object
+constexpr const char* Get = "StandIn";  // on the application: the control object
 
-constexpr const char* CallLog = "CallLog";          // get: log entries joined with "\n"
-constexpr const char* ClearLog = "ClearLog";        // call
-constexpr const char* Name = "Name";                // put/get, any value
-constexpr const char* Version = "Version";          // put/get, any value
-constexpr const char* Build = "Build";              // put/get, any value
+constexpr const char* CallLog = "CallLog";                    // get: log entries joined with "\n"
+constexpr const char* ClearLog = "ClearLog";                  // call
+constexpr const char* Name = "Name";                          // put/get, any value
+constexpr const char* Version = "Version";                    // put/get, any value
+constexpr const char* Build = "Build";                        // put/get, any value
 constexpr const char* OpenPresentation = "OpenPresentation";  // call(name text, slide count)
-constexpr const char* CloseAll = "CloseAll";        // call
+constexpr const char* CloseAll = "CloseAll";                  // call
 constexpr const char* SlideShowRunning = "SlideShowRunning";  // put/get bool, active presentation
-constexpr const char* CurrentSlide = "CurrentSlide";  // get
-constexpr const char* SlideCount = "SlideCount";    // put/get, active presentation
-constexpr const char* Visible = "Visible";          // get
-constexpr const char* Fail = "Fail";                // call(name, "refused"|"rejected"|"gone"|"wrongtype", always)
+constexpr const char* CurrentSlide = "CurrentSlide";          // get
+constexpr const char* SlideCount = "SlideCount";              // put/get, active presentation
+constexpr const char* Visible = "Visible";                    // get
+constexpr const char* Fail = "Fail";  // call(name, "refused"|"rejected"|"gone"|"wrongtype", always)
 constexpr const char* ClearFaults = "ClearFaults";  // call
 
 }  // namespace standin::control

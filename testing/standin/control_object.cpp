@@ -35,14 +35,16 @@ public:
             s.closeAll();
             return {};
         }
-        if (is(name, control::SlideShowRunning)) return Variant::boolean(active(name).slideShowRunning);
+        if (is(name, control::SlideShowRunning))
+            return Variant::boolean(active(name).slideShowRunning);
         if (is(name, control::CurrentSlide)) return Variant::integer(active(name).currentSlide);
         if (is(name, control::SlideCount)) return Variant::integer(active(name).slideCount);
         if (is(name, control::Fail)) {
             const auto fault = parseFault(argument(name, args, 1).toText());
             if (!fault) throw StandInError(Fault::Refused, name, "unknown fault kind");
             const bool always = args.size() > 2 && args[2].toInt64() != 0;
-            s.faults[platform::lowerAscii(argument(name, args, 0).toText())] = ModelState::Armed{*fault, always};
+            s.faults[platform::lowerAscii(argument(name, args, 0).toText())] =
+                ModelState::Armed{*fault, always};
             return {};
         }
         if (is(name, control::ClearFaults)) {

@@ -11,7 +11,8 @@
 
 namespace win32 {
 
-Microsoft::WRL::ComPtr<IDispatch> DispatchAdapter::create(platform::AutomationRef object, FaultMapper mapFault) {
+Microsoft::WRL::ComPtr<IDispatch> DispatchAdapter::create(platform::AutomationRef object,
+                                                          FaultMapper mapFault) {
     if (!object) throw platform::AutomationError("No automation object to offer");
     Microsoft::WRL::ComPtr<IDispatch> adapter;
     adapter.Attach(new DispatchAdapter(std::move(object), std::move(mapFault)));
@@ -64,7 +65,8 @@ DISPID DispatchAdapter::idOf(const wchar_t* name) {
     const int length = static_cast<int>(std::wcslen(name));
     for (std::size_t i = 0; i < names_.size(); ++i) {
         const std::wstring& known = names_[i];
-        if (CompareStringOrdinal(known.c_str(), static_cast<int>(known.size()), name, length, TRUE) == CSTR_EQUAL)
+        if (CompareStringOrdinal(
+                known.c_str(), static_cast<int>(known.size()), name, length, TRUE) == CSTR_EQUAL)
             return static_cast<DISPID>(i + 1);
     }
     names_.emplace_back(name);
@@ -75,16 +77,19 @@ HRESULT DispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
     if (!names || !ids) return E_POINTER;
     try {
         // Only the member name is looked up; there are no named arguments to resolve.
-        for (UINT i = 0; i < count; ++i) ids[i] = i == 0 && names[0] ? idOf(names[0]) : DISPID_UNKNOWN;
+        for (UINT i = 0; i < count; ++i)
+            ids[i] = i == 0 && names[0] ? idOf(names[0]) : DISPID_UNKNOWN;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
 }
 
-platform::Variant DispatchAdapter::perform(const std::string& name, WORD flags, const DISPPARAMS& params) {
+platform::Variant DispatchAdapter::perform(const std::string& name, WORD flags,
+                                           const DISPPARAMS& params) {
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        if (params.cArgs < 1) throw platform::AutomationError("'" + name + "' needs a value to assign");
+        if (params.cArgs < 1)
+            throw platform::AutomationError("'" + name + "' needs a value to assign");
         // The assigned value comes first: it is the named argument DISPID_PROPERTYPUT.
         object_->put(name, com::fromVariant(params.rgvarg[0]));
         return {};
@@ -96,7 +101,8 @@ platform::Variant DispatchAdapter::perform(const std::string& name, WORD flags, 
     return object_->call(name, args);
 }
 
-HRESULT DispatchAdapter::report(const std::string& name, const std::exception& failure, EXCEPINFO* exception) {
+HRESULT DispatchAdapter::report(const std::string& name, const std::exception& failure,
+                                EXCEPINFO* exception) {
     const HRESULT mapped = mapFault_ ? mapFault_(failure) : S_OK;
     if (mapped != S_OK) return mapped;
     if (exception) {
@@ -108,8 +114,8 @@ HRESULT DispatchAdapter::report(const std::string& name, const std::exception& f
     return DISP_E_EXCEPTION;
 }
 
-HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                EXCEPINFO* exception, UINT*) {
+HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                VARIANT* result, EXCEPINFO* exception, UINT*) {
     if (!params) return E_POINTER;
     if (id < 1 || static_cast<std::size_t>(id) > names_.size()) return DISP_E_MEMBERNOTFOUND;
     if (result) VariantInit(result);

@@ -22,7 +22,8 @@ using FaultMapper = std::function<HRESULT(const std::exception&)>;
 // the wrapped object are wrapped in adapters of their own.
 class DispatchAdapter final : public IDispatch {
 public:
-    static Microsoft::WRL::ComPtr<IDispatch> create(platform::AutomationRef object, FaultMapper mapFault = {});
+    static Microsoft::WRL::ComPtr<IDispatch> create(platform::AutomationRef object,
+                                                    FaultMapper mapFault = {});
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -32,8 +33,9 @@ public:
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
                                             DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argumentError) override;
 
 private:
     DispatchAdapter(platform::AutomationRef object, FaultMapper mapFault);

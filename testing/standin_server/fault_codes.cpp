@@ -8,7 +8,8 @@ HRESULT hresultForFault(const std::exception& failure) {
     const auto* fault = dynamic_cast<const standin::StandInError*>(&failure);
     if (!fault) return S_OK;
     switch (fault->fault()) {
-        case standin::Fault::Refused: return S_OK;  // as PowerPoint does: an exception with a message
+        case standin::Fault::Refused:
+            return S_OK;  // as PowerPoint does: an exception with a message
         case standin::Fault::CallRejected: return RPC_E_CALL_REJECTED;
         case standin::Fault::ServerGone: return RPC_E_DISCONNECTED;
         case standin::Fault::WrongType: return DISP_E_TYPEMISMATCH;

@@ -29,11 +29,22 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-FrameWindow::FrameWindow(standin::PowerPointModel& model, const ServerOptions& options) : model_(model) {
+FrameWindow::FrameWindow(standin::PowerPointModel& model, const ServerOptions& options)
+    : model_(model) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerClass(instance, &FrameWindow::procedure);
-    window_ = CreateWindowExW(0, className, title().c_str(), WS_OVERLAPPEDWINDOW, options.left, options.top,
-                              options.width, options.height, nullptr, nullptr, instance, this);
+    window_ = CreateWindowExW(0,
+                              className,
+                              title().c_str(),
+                              WS_OVERLAPPEDWINDOW,
+                              options.left,
+                              options.top,
+                              options.width,
+                              options.height,
+                              nullptr,
+                              nullptr,
+                              instance,
+                              this);
     if (!window_) com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
     SetTimer(window_, refreshTimer, refreshIntervalMs, nullptr);
     ShowWindow(window_, options.minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
@@ -46,12 +57,14 @@ FrameWindow::~FrameWindow() {
 
 LRESULT CALLBACK FrameWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FrameWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<FrameWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<FrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+    return self ? self->handle(message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -79,7 +92,8 @@ std::wstring FrameWindow::slideText() const {
     const standin::Presentation* active = model_.activePresentation();
     if (!active) return L"No presentation";
     if (!active->slideShowRunning) return std::to_wstring(active->slideCount) + L" slides";
-    return L"Slide " + std::to_wstring(active->currentSlide) + L" / " + std::to_wstring(active->slideCount);
+    return L"Slide " + std::to_wstring(active->currentSlide) + L" / " +
+           std::to_wstring(active->slideCount);
 }
 
 void FrameWindow::refresh() {
@@ -95,12 +109,26 @@ void FrameWindow::paint() {
     RECT client;
     GetClientRect(window_, &client);
     shownSlide_ = slideText();
-    const GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1, 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                            ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    const GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
+                                            0,
+                                            0,
+                                            0,
+                                            FW_BOLD,
+                                            FALSE,
+                                            FALSE,
+                                            FALSE,
+                                            DEFAULT_CHARSET,
+                                            OUT_DEFAULT_PRECIS,
+                                            CLIP_DEFAULT_PRECIS,
+                                            ANTIALIASED_QUALITY,
+                                            DEFAULT_PITCH | FF_SWISS,
+                                            L"Arial"));
     HGDIOBJ previous = SelectObject(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, shownSlide_.c_str(), static_cast<int>(shownSlide_.size()), &client,
+    DrawTextW(dc,
+              shownSlide_.c_str(),
+              static_cast<int>(shownSlide_.size()),
+              &client,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, previous);
     EndPaint(window_, &ps);

@@ -47,9 +47,8 @@ int serve(const win32::ServerOptions& options) {
     win32::setUpModel(model, options);
     model.onCall = [&stamps](const std::string& entry) { stamps.stamp(entry); };
 
-    Microsoft::WRL::ComPtr<IDispatch> application =
-        win32::DispatchAdapter::create(win32::makeServerApplication(model.application(), stamps),
-                                       win32::hresultForFault);
+    Microsoft::WRL::ComPtr<IDispatch> application = win32::DispatchAdapter::create(
+        win32::makeServerApplication(model.application(), stamps), win32::hresultForFault);
     win32::FrameWindow frame(model, options);
     win32::ActiveObject running(application.Get(), win32::standInClassId);
 

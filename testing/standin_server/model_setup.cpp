@@ -6,7 +6,8 @@ void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
     if (!options.name.isEmpty()) model.setName(options.name);
     if (!options.version.isEmpty()) model.setVersion(options.version);
     if (!options.build.isEmpty()) model.setBuild(options.build);
-    for (const ServerOptions::Deck& deck : options.presentations) model.openPresentation(deck.name, deck.slides);
+    for (const ServerOptions::Deck& deck : options.presentations)
+        model.openPresentation(deck.name, deck.slides);
     if (options.slideShow) {
         standin::Presentation* active = model.activePresentation();
         active->slideShowRunning = true;

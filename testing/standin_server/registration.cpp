@@ -13,8 +13,15 @@ const HKEY roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
 class RegistryKey {
 public:
     RegistryKey(HKEY root, const std::wstring& path, bool create) {
-        const LONG status = create ? RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_READ,
-                                                     nullptr, &key_, nullptr)
+        const LONG status = create ? RegCreateKeyExW(root,
+                                                     path.c_str(),
+                                                     0,
+                                                     nullptr,
+                                                     0,
+                                                     KEY_WRITE | KEY_READ,
+                                                     nullptr,
+                                                     &key_,
+                                                     nullptr)
                                    : RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key_);
         if (status != ERROR_SUCCESS) key_ = nullptr;
     }
@@ -28,14 +35,16 @@ public:
 
     bool setText(const wchar_t* name, const std::wstring& value) {
         const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-        return RegSetValueExW(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
+        return RegSetValueExW(
+                   key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
                ERROR_SUCCESS;
     }
 
     std::wstring text() {
         wchar_t buffer[64] = {};
         DWORD bytes = sizeof buffer - sizeof(wchar_t);
-        if (RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) !=
+        if (RegQueryValueExW(
+                key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) !=
             ERROR_SUCCESS)
             return {};
         return buffer;
@@ -62,8 +71,10 @@ bool registerUnder(HKEY root, const std::wstring& exePath) {
     RegistryKey clsProgId(root, classKey() + L"\\ProgID", true);
     RegistryKey server(root, classKey() + L"\\LocalServer32", true);
     if (!progId || !progIdClass || !cls || !clsProgId || !server) return false;
-    return progId.setText(nullptr, L"PowerPoint Stand-in") && progIdClass.setText(nullptr, classIdText()) &&
-           cls.setText(nullptr, L"PowerPoint Stand-in") && clsProgId.setText(nullptr, standInProgId) &&
+    return progId.setText(nullptr, L"PowerPoint Stand-in") &&
+           progIdClass.setText(nullptr, classIdText()) &&
+           cls.setText(nullptr, L"PowerPoint Stand-in") &&
+           clsProgId.setText(nullptr, standInProgId) &&
            server.setText(nullptr, L"\"" + exePath + L"\"");
 }
 

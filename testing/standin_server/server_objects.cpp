@@ -23,8 +23,10 @@ public:
 
     Variant call(const std::string& name, const std::vector<Variant>& args) override {
         if (platform::equalsIgnoringCase(name, "CallStamps")) return Variant::text(stamps_.text());
-        if (platform::equalsIgnoringCase(name, "Frequency")) return Variant::integer(CallStamps::frequency());
-        if (platform::equalsIgnoringCase(name, "ProcessId")) return Variant::integer(GetCurrentProcessId());
+        if (platform::equalsIgnoringCase(name, "Frequency"))
+            return Variant::integer(CallStamps::frequency());
+        if (platform::equalsIgnoringCase(name, "ProcessId"))
+            return Variant::integer(GetCurrentProcessId());
         if (platform::equalsIgnoringCase(name, standin::control::ClearLog)) stamps_.clear();
         return control_->call(name, args);
     }
@@ -39,8 +41,12 @@ public:
     ServerApplication(platform::AutomationRef application, CallStamps& stamps)
         : application_(std::move(application)), stamps_(stamps) {}
 
-    Variant get(const std::string& name) override { return wrapControl(name, application_->get(name)); }
-    void put(const std::string& name, const Variant& value) override { application_->put(name, value); }
+    Variant get(const std::string& name) override {
+        return wrapControl(name, application_->get(name));
+    }
+    void put(const std::string& name, const Variant& value) override {
+        application_->put(name, value);
+    }
     Variant call(const std::string& name, const std::vector<Variant>& args) override {
         return wrapControl(name, application_->call(name, args));
     }
@@ -57,7 +63,8 @@ private:
 
 }  // namespace
 
-platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication, CallStamps& stamps) {
+platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
+                                              CallStamps& stamps) {
     return std::make_shared<ServerApplication>(std::move(modelApplication), stamps);
 }
 

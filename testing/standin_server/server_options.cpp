@@ -25,13 +25,15 @@ platform::Variant buildValue(const std::string& text) {
 }
 
 int parseInt(const std::string& text, const std::string& option) {
-    if (!isDecimalInteger(text) || text.size() > 9) throw platform::Error(option + ": '" + text + "' is not an integer");
+    if (!isDecimalInteger(text) || text.size() > 9)
+        throw platform::Error(option + ": '" + text + "' is not an integer");
     return std::atoi(text.c_str());
 }
 
 ServerOptions::Deck parseDeck(const std::string& text) {
     const std::size_t colon = text.rfind(':');
-    if (colon == std::string::npos) throw platform::Error("--presentation needs NAME:SLIDES, got '" + text + "'");
+    if (colon == std::string::npos)
+        throw platform::Error("--presentation needs NAME:SLIDES, got '" + text + "'");
     return {text.substr(0, colon), parseInt(text.substr(colon + 1), "--presentation")};
 }
 
@@ -40,7 +42,8 @@ void parseRect(const std::string& text, ServerOptions& options) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
-        if (comma == std::string::npos) throw platform::Error("--rect needs L,T,W,H, got '" + text + "'");
+        if (comma == std::string::npos)
+            throw platform::Error("--rect needs L,T,W,H, got '" + text + "'");
         *fields[i] = parseInt(text.substr(start, comma - start), "--rect");
         start = comma + 1;
     }
@@ -56,16 +59,26 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw platform::Error(option + " needs a value");
             return args[++i];
         };
-        if (option == "--no-register") options.skipRegistration = true;
-        else if (option == "--unregister") options.unregister = true;
-        else if (option == "--name") options.name = platform::Variant::text(value());
-        else if (option == "--version") options.version = platform::Variant::text(value());
-        else if (option == "--build") options.build = buildValue(value());
-        else if (option == "--presentation") options.presentations.push_back(parseDeck(value()));
-        else if (option == "--show") options.slideShow = true;
-        else if (option == "--rect") parseRect(value(), options);
-        else if (option == "--minimised") options.minimised = true;
-        else throw platform::Error("Unknown option '" + option + "'");
+        if (option == "--no-register")
+            options.skipRegistration = true;
+        else if (option == "--unregister")
+            options.unregister = true;
+        else if (option == "--name")
+            options.name = platform::Variant::text(value());
+        else if (option == "--version")
+            options.version = platform::Variant::text(value());
+        else if (option == "--build")
+            options.build = buildValue(value());
+        else if (option == "--presentation")
+            options.presentations.push_back(parseDeck(value()));
+        else if (option == "--show")
+            options.slideShow = true;
+        else if (option == "--rect")
+            parseRect(value(), options);
+        else if (option == "--minimised")
+            options.minimised = true;
+        else
+            throw platform::Error("Unknown option '" + option + "'");
     }
     if (options.slideShow && options.presentations.empty())
         throw platform::Error("--show needs a --presentation");

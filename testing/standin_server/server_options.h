@@ -12,15 +12,15 @@ struct ServerOptions {
         std::string name;
         int slides = 1;
     };
-    bool skipRegistration = false;  // --no-register
-    bool unregister = false;        // --unregister
-    platform::Variant name;         // --name TEXT (empty: the model's default)
-    platform::Variant version;      // --version TEXT
-    platform::Variant build;        // --build VALUE: an integer if it is one, else text
+    bool skipRegistration = false;    // --no-register
+    bool unregister = false;          // --unregister
+    platform::Variant name;           // --name TEXT (empty: the model's default)
+    platform::Variant version;        // --version TEXT
+    platform::Variant build;          // --build VALUE: an integer if it is one, else text
     std::vector<Deck> presentations;  // --presentation NAME:SLIDES, the last one active
     bool slideShow = false;           // --show
     int left = 100, top = 80, width = 1280, height = 800;  // --rect L,T,W,H
-    bool minimised = false;           // --minimised
+    bool minimised = false;                                // --minimised
 };
 
 // Raises platform::Error naming the argument that is not understood.

@@ -79,7 +79,8 @@ BOOL CALLBACK matchFrame(HWND window, LPARAM search) {
     wchar_t name[32];
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != s->processId || !GetClassNameW(window, name, 32) || std::wstring(name) != L"pptFrameClass")
+    if (owner != s->processId || !GetClassNameW(window, name, 32) ||
+        std::wstring(name) != L"pptFrameClass")
         return TRUE;
     s->found = window;
     return FALSE;
@@ -99,9 +100,18 @@ struct StandInLauncher::Process {
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info = {};
-        if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                            nullptr, &startup, &info))
-            throw platform::Error("Cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
+        if (!CreateProcessW(exe.c_str(),
+                            &commandLine[0],
+                            nullptr,
+                            nullptr,
+                            FALSE,
+                            CREATE_SUSPENDED,
+                            nullptr,
+                            nullptr,
+                            &startup,
+                            &info))
+            throw platform::Error("Cannot start " + exePath + " (error " +
+                                  std::to_string(GetLastError()) + ")");
         UniqueHandle thread(info.hThread);
         process.reset(info.hProcess);
         id = info.dwProcessId;
@@ -109,7 +119,9 @@ struct StandInLauncher::Process {
         ResumeThread(info.hThread);
     }
 
-    bool ended(DWORD waitMs = 0) const { return WaitForSingleObject(process.get(), waitMs) == WAIT_OBJECT_0; }
+    bool ended(DWORD waitMs = 0) const {
+        return WaitForSingleObject(process.get(), waitMs) == WAIT_OBJECT_0;
+    }
     DWORD exitCode() const {
         DWORD code = 0;
         GetExitCodeProcess(process.get(), &code);
@@ -125,13 +137,16 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
     std::string lastFailure = "no attempt";
     while (std::chrono::steady_clock::now() < deadline) {
         if (process_->ended())
-            throw platform::Error("The stand-in ended at start with code " + std::to_string(process_->exitCode()));
+            throw platform::Error("The stand-in ended at start with code " +
+                                  std::to_string(process_->exitCode()));
         try {
-            platform::AutomationRef application = automation.findActiveObject("PowerPoint.Application");
+            platform::AutomationRef application =
+                automation.findActiveObject("PowerPoint.Application");
             // Another server may still be in the table: only this process's object will do.
             if (!application) {
                 lastFailure = "not in the running-object table";
-            } else if (application->getObject("StandIn")->get("ProcessId").toInt64() == process_->id) {
+            } else if (application->getObject("StandIn")->get("ProcessId").toInt64() ==
+                       process_->id) {
                 application_ = std::move(application);
                 return;
             } else {
@@ -143,7 +158,8 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
         std::this_thread::sleep_for(Milliseconds(50));
     }
     kill();
-    throw platform::Error("The stand-in did not become the active PowerPoint in time: " + lastFailure);
+    throw platform::Error("The stand-in did not become the active PowerPoint in time: " +
+                          lastFailure);
 }
 
 StandInLauncher::~StandInLauncher() {

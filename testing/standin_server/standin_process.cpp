@@ -4,11 +4,16 @@ namespace testsupport {
 
 std::string standInPath() { return VT_STANDIN_EXE; }
 
-StandInProcess::StandInProcess(const std::vector<std::string>& args) : StandInLauncher(standInPath(), args) {}
+StandInProcess::StandInProcess(const std::vector<std::string>& args)
+    : StandInLauncher(standInPath(), args) {}
 
-platform::AutomationRef StandInProcess::control() const { return application()->getObject("StandIn"); }
+platform::AutomationRef StandInProcess::control() const {
+    return application()->getObject("StandIn");
+}
 
-std::vector<std::string> StandInProcess::callLog() const { return splitLines(control()->get("CallLog").asText()); }
+std::vector<std::string> StandInProcess::callLog() const {
+    return splitLines(control()->get("CallLog").asText());
+}
 
 void StandInProcess::clearLog() const { control()->call("ClearLog"); }
 

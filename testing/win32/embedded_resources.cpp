@@ -12,8 +12,10 @@ namespace probe {
 
 std::string embeddedManifest(const std::string& exePath) {
     // Mapped for its resources only: no code of it runs.
-    const win32::Module module(LoadLibraryExW(win32::widen(exePath).c_str(), nullptr,
-                                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    const win32::Module module(
+        LoadLibraryExW(win32::widen(exePath).c_str(),
+                       nullptr,
+                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     if (!module) return {};
     HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
     if (!found) return {};
@@ -40,7 +42,8 @@ std::string versionString(const std::string& exePath, const std::string& name) {
         return {};
     const auto* translation = static_cast<const Translation*>(value);
     wchar_t block[64];
-    std::swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+    std::swprintf(
+        block, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
     const std::wstring query = block + win32::widen(name);
     if (!VerQueryValueW(info.data(), query.c_str(), &value, &length) || length == 0) return {};
     // The length counts the closing null.

@@ -57,7 +57,8 @@ constexpr std::size_t PebGdiSharedHandleTable = 0xF8;
 
 template <class Function>
 Function ntdll(const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
 }
 
 struct HandleCloser {
@@ -68,17 +69,24 @@ using ProcessHandle = std::unique_ptr<void, HandleCloser>;
 unsigned long gdiTableCount(HANDLE process) {
     using Query = NtStatus(WINAPI*)(HANDLE, ULONG, void*, ULONG, ULONG*);
     BasicInformation basic{};
-    if (ntdll<Query>("NtQueryInformationProcess")(process, ProcessBasicInformationClass, &basic, sizeof basic,
-                                                  nullptr) != 0)
+    if (ntdll<Query>("NtQueryInformationProcess")(
+            process, ProcessBasicInformationClass, &basic, sizeof basic, nullptr) != 0)
         throw platform::Error("cannot query the process");
     std::uint64_t table = 0;
     SIZE_T read = 0;
-    if (!ReadProcessMemory(process, static_cast<char*>(basic.pebBaseAddress) + PebGdiSharedHandleTable, &table,
-                           sizeof table, &read) || !table)
+    if (!ReadProcessMemory(process,
+                           static_cast<char*>(basic.pebBaseAddress) + PebGdiSharedHandleTable,
+                           &table,
+                           sizeof table,
+                           &read) ||
+        !table)
         throw platform::Error("the process has no GDI handle table");
     std::vector<GdiHandleEntry> entries(GdiTableEntries);
-    if (!ReadProcessMemory(process, reinterpret_cast<void*>(static_cast<std::uintptr_t>(table)), entries.data(),
-                           entries.size() * sizeof(GdiHandleEntry), &read))
+    if (!ReadProcessMemory(process,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(table)),
+                           entries.data(),
+                           entries.size() * sizeof(GdiHandleEntry),
+                           &read))
         throw platform::Error("cannot read the GDI handle table");
     unsigned long count = 0;
     for (const GdiHandleEntry& e : entries)
@@ -92,8 +100,10 @@ unsigned long systemHandleCount(unsigned long processId) {
     std::vector<char> buffer(1 << 20);
     NtStatus status;
     ULONG needed = 0;
-    while ((status = query(SystemHandleInformationClass, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
-           InfoLengthMismatch)
+    while ((status = query(SystemHandleInformationClass,
+                           buffer.data(),
+                           static_cast<ULONG>(buffer.size()),
+                           &needed)) == InfoLengthMismatch)
         buffer.resize(std::max<std::size_t>(buffer.size() * 2, needed + 4096));
     if (status != 0) throw platform::Error("cannot list the system's handles");
     const auto* list = reinterpret_cast<const SystemHandles*>(buffer.data());
@@ -126,7 +136,8 @@ BOOL CALLBACK countTopLevel(HWND window, LPARAM tally) {
 }  // namespace
 
 ResourceCounts resourceCounts(unsigned long processId) {
-    const ProcessHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    const ProcessHandle process(
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) throw platform::Error("cannot open process " + std::to_string(processId));
     ResourceCounts counts;
     counts.gdiObjects = GetGuiResources(process.get(), GR_GDIOBJECTS);
@@ -134,8 +145,9 @@ ResourceCounts resourceCounts(unsigned long processId) {
     counts.userObjects = GetGuiResources(process.get(), GR_USEROBJECTS);
     if (counts.userObjects == 0) counts.userObjects = windowCount(processId);
     DWORD handles = 0;
-    counts.kernelHandles = GetProcessHandleCount(process.get(), &handles) && handles ? handles
-                                                                                       : systemHandleCount(processId);
+    counts.kernelHandles = GetProcessHandleCount(process.get(), &handles) && handles
+                               ? handles
+                               : systemHandleCount(processId);
     return counts;
 }
 

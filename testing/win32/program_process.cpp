@@ -38,14 +38,23 @@ ProgramProcess::ProgramProcess(const std::string& exePath, const std::vector<std
     handles_->job = CreateJobObjectW(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(handles_->job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    SetInformationJobObject(
+        handles_->job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
 
     std::wstring commandLine = quoted(win32::widen(exePath));
     for (const std::string& arg : args) commandLine += L" " + quoted(win32::widen(arg));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                        nullptr, &startup, &handles_->process))
+    if (!CreateProcessW(nullptr,
+                        commandLine.data(),
+                        nullptr,
+                        nullptr,
+                        FALSE,
+                        CREATE_SUSPENDED,
+                        nullptr,
+                        nullptr,
+                        &startup,
+                        &handles_->process))
         throw platform::Error("cannot start " + exePath);
     AssignProcessToJobObject(handles_->job, handles_->process.hProcess);
     ResumeThread(handles_->process.hThread);
@@ -55,10 +64,13 @@ ProgramProcess::~ProgramProcess() { kill(); }
 
 unsigned long ProgramProcess::processId() const { return handles_->process.dwProcessId; }
 
-bool ProgramProcess::running() const { return WaitForSingleObject(handles_->process.hProcess, 0) == WAIT_TIMEOUT; }
+bool ProgramProcess::running() const {
+    return WaitForSingleObject(handles_->process.hProcess, 0) == WAIT_TIMEOUT;
+}
 
 bool ProgramProcess::waitForExit(Milliseconds timeout) {
-    return WaitForSingleObject(handles_->process.hProcess, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+    return WaitForSingleObject(handles_->process.hProcess, static_cast<DWORD>(timeout.count())) ==
+           WAIT_OBJECT_0;
 }
 
 unsigned long ProgramProcess::exitCode() const {
@@ -67,14 +79,17 @@ unsigned long ProgramProcess::exitCode() const {
     return code;
 }
 
-platform::WindowHandle ProgramProcess::waitForWindow(const std::string& className, Milliseconds timeout) const {
+platform::WindowHandle ProgramProcess::waitForWindow(const std::string& className,
+                                                     Milliseconds timeout) const {
     const std::wstring wanted = win32::widen(className);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
-        for (HWND w = FindWindowW(wanted.c_str(), nullptr); w; w = FindWindowExW(nullptr, w, wanted.c_str(), nullptr)) {
+        for (HWND w = FindWindowW(wanted.c_str(), nullptr); w;
+             w = FindWindowExW(nullptr, w, wanted.c_str(), nullptr)) {
             DWORD owner = 0;
             GetWindowThreadProcessId(w, &owner);
-            if (owner == processId() && IsWindowVisible(w)) return reinterpret_cast<platform::WindowHandle>(w);
+            if (owner == processId() && IsWindowVisible(w))
+                return reinterpret_cast<platform::WindowHandle>(w);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (std::chrono::steady_clock::now() < deadline && running());

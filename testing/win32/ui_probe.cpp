@@ -20,23 +20,36 @@ BOOL CALLBACK collect(HWND child, LPARAM out) {
     return TRUE;
 }
 
-const wchar_t* const UserShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-const wchar_t* const ShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+const wchar_t* const UserShellFolders =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+const wchar_t* const ShellFolders =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 std::wstring readValue(const wchar_t* key) {
     wchar_t buffer[MAX_PATH * 2] = {};
     DWORD size = sizeof buffer;
-    if (RegGetValueW(HKEY_CURRENT_USER, key, L"Personal", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
-                     nullptr, buffer, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER,
+                     key,
+                     L"Personal",
+                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
+                     nullptr,
+                     buffer,
+                     &size) != ERROR_SUCCESS)
         return {};
     return buffer;
 }
 
 void writeValue(const wchar_t* key, const std::wstring& value) {
     HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(
+            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        ERROR_SUCCESS)
         throw platform::Error("cannot open the shell folders key");
-    RegSetValueExW(opened, L"Personal", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    RegSetValueExW(opened,
+                   L"Personal",
+                   0,
+                   REG_SZ,
+                   reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(opened);
 }
@@ -117,11 +130,14 @@ Window parentOf(Window window) { return handle(GetAncestor(hwnd(window), GA_PARE
 platform::Rect rectInParent(Window window) {
     RECT r{};
     GetWindowRect(hwnd(window), &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd(window), GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(
+        HWND_DESKTOP, GetAncestor(hwnd(window), GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right, r.bottom};
 }
 
-unsigned long styleOf(Window window) { return static_cast<unsigned long>(GetWindowLongPtrW(hwnd(window), GWL_STYLE)); }
+unsigned long styleOf(Window window) {
+    return static_cast<unsigned long>(GetWindowLongPtrW(hwnd(window), GWL_STYLE));
+}
 
 void click(Window window) {
     RECT r{};
@@ -159,7 +175,8 @@ void moveWindow(Window window, platform::Rect r) {
 namespace {
 
 HWND messageBoxOf(unsigned long processId) {
-    for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+    for (HWND w = FindWindowW(L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
         if (owner == processId && IsWindowVisible(w)) return w;
@@ -180,15 +197,23 @@ std::string messageBoxText(unsigned long processId) {
 bool dismissMessageBox(unsigned long processId) {
     HWND box = messageBoxOf(processId);
     if (!box) return false;
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    PostMessageW(box,
+                 WM_COMMAND,
+                 MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
     return true;
 }
 
 bool answers(Window window, std::chrono::milliseconds timeout) {
     wchar_t text[8];
     DWORD_PTR copied = 0;
-    return SendMessageTimeoutW(hwnd(window), WM_GETTEXT, 8, reinterpret_cast<LPARAM>(text),
-                               SMTO_ABORTIFHUNG | SMTO_BLOCK, static_cast<UINT>(timeout.count()), &copied) != 0;
+    return SendMessageTimeoutW(hwnd(window),
+                               WM_GETTEXT,
+                               8,
+                               reinterpret_cast<LPARAM>(text),
+                               SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                               static_cast<UINT>(timeout.count()),
+                               &copied) != 0;
 }
 
 void bringToForeground(Window window) { SetForegroundWindow(hwnd(window)); }
@@ -216,7 +241,8 @@ void usePhysicalPixels() {
 
 void pressKeys(int modifiers, unsigned short virtualKey) {
     std::vector<INPUT> inputs;
-    const std::pair<int, WORD> modifierKeys[] = {{MOD_CONTROL, VK_CONTROL}, {MOD_SHIFT, VK_SHIFT}, {MOD_ALT, VK_MENU}};
+    const std::pair<int, WORD> modifierKeys[] = {
+        {MOD_CONTROL, VK_CONTROL}, {MOD_SHIFT, VK_SHIFT}, {MOD_ALT, VK_MENU}};
     for (const auto& [flag, vk] : modifierKeys)
         if (modifiers & flag) inputs.push_back(key(vk, false));
     inputs.push_back(key(virtualKey, false));
@@ -254,7 +280,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 DocumentsFolderOverride::DocumentsFolderOverride(const std::string& path)
-    : previousUserShellFolder_(readValue(UserShellFolders)), previousShellFolder_(readValue(ShellFolders)) {
+    : previousUserShellFolder_(readValue(UserShellFolders)),
+      previousShellFolder_(readValue(ShellFolders)) {
     const std::wstring wide = win32::widen(path);
     CreateDirectoryW(wide.c_str(), nullptr);
     writeValue(UserShellFolders, wide);

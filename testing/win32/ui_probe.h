@@ -14,7 +14,8 @@ using Window = platform::WindowHandle;
 
 std::vector<Window> childWindows(Window parent);  // every descendant
 Window findChildByText(Window parent, const std::string& text);
-Window findChildByClassAndText(Window parent, const std::string& className, const std::string& text);
+Window findChildByClassAndText(Window parent, const std::string& className,
+                               const std::string& text);
 // The deepest visible child under a point of the window's client area; 0 if none.
 Window childAt(Window window, platform::Point clientPoint);
 std::string windowText(Window window);
@@ -55,7 +56,8 @@ int screenDpi();
 // program's DPI awareness; does nothing where the system has no per-monitor awareness.
 void usePhysicalPixels();
 
-// Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2, Shift 4).
+// Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2,
+// Shift 4).
 void pressKeys(int modifiers, unsigned short virtualKey);
 
 // The screen pixel's colour as 0xRRGGBB.

@@ -29,8 +29,11 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char lead = static_cast<unsigned char>(s[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
         if (length == 0 || i + length > s.size()) return false;
         std::uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -93,17 +96,21 @@ bool othersKept(const std::vector<Line>& before, const std::vector<Line>& after,
 
 bool isKeyLine(const std::string& text, const std::string& key, const std::string& value) {
     const std::size_t equals = text.find('=');
-    return equals != std::string::npos && platform::equalsIgnoringCase(text.substr(0, equals), key) &&
+    return equals != std::string::npos &&
+           platform::equalsIgnoringCase(text.substr(0, equals), key) &&
            text.substr(equals + 1) == value;
 }
 
 void checkWrite(const std::string& content, const std::string& section, const std::string& key,
                 const std::string& value, const std::string& written) {
     require(sim::iniRead(written, section, key) == value, "a written value reads back");
-    require(sim::iniWrite(written, section, key, value) == written, "writing the same value again changes nothing");
+    require(sim::iniWrite(written, section, key, value) == written,
+            "writing the same value again changes nothing");
 
-    const sim::IniFileText before = sim::decodeIniFile(content), after = sim::decodeIniFile(written);
-    require(after.form == before.form && after.oddByte == before.oddByte, "the file keeps its form");
+    const sim::IniFileText before = sim::decodeIniFile(content),
+                           after = sim::decodeIniFile(written);
+    require(after.form == before.form && after.oddByte == before.oddByte,
+            "the file keeps its form");
 
     const std::vector<Line> was = linesOf(before.text), is = linesOf(after.text);
     bool kept = false;
@@ -111,7 +118,8 @@ void checkWrite(const std::string& content, const std::string& section, const st
         std::size_t changed = 0;
         while (changed < was.size() && was[changed].text == is[changed].text) ++changed;
         kept = changed == was.size() ? written == content
-                                     : isKeyLine(is[changed].text, key, value) && othersKept(was, is, changed, 0, true);
+                                     : isKeyLine(is[changed].text, key, value) &&
+                                           othersKept(was, is, changed, 0, true);
     } else if (is.size() == was.size() + 1) {
         std::size_t at = 0;
         while (at < was.size() && was[at].text == is[at].text) ++at;
@@ -135,14 +143,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string otherKey = input.ConsumeRandomLengthString(64);
     const std::string content = input.ConsumeRemainingBytesAsString();
 
-    require(sim::encodeIniFile(sim::decodeIniFile(content)) == content, "a file decodes and encodes to itself");
+    require(sim::encodeIniFile(sim::decodeIniFile(content)) == content,
+            "a file decodes and encodes to itself");
 
     const auto otherBefore = sim::iniRead(content, otherSection, otherKey);
     const std::string written = sim::iniWrite(content, section, key, value);
     if (wellFormedSection(section) && wellFormedKey(key) && wellFormedValue(value)) {
         checkWrite(content, section, key, value, written);
-        const bool same = platform::equalsIgnoringCase(section, otherSection) && platform::equalsIgnoringCase(key, otherKey);
-        require(same || sim::iniRead(written, otherSection, otherKey) == otherBefore, "other keys read as before");
+        const bool same = platform::equalsIgnoringCase(section, otherSection) &&
+                          platform::equalsIgnoringCase(key, otherKey);
+        require(same || sim::iniRead(written, otherSection, otherKey) == otherBefore,
+                "other keys read as before");
     }
     return 0;
 }

@@ -16,7 +16,8 @@ std::vector<Stamp> stamps(std::initializer_list<std::pair<const char*, std::int6
 }
 
 TEST(Stamps, ParseEntriesWithSpacesAndSkipLinesWithoutTicks) {
-    const std::vector<Stamp> parsed = bench::parseStamps("Version 10\nput Visible 25\nbroken\nnext 7");
+    const std::vector<Stamp> parsed =
+        bench::parseStamps("Version 10\nput Visible 25\nbroken\nnext 7");
     ASSERT_EQ(parsed.size(), 3u);
     EXPECT_EQ(parsed[1].entry, "put Visible");
     EXPECT_EQ(parsed[1].ticks, 25);
@@ -25,7 +26,8 @@ TEST(Stamps, ParseEntriesWithSpacesAndSkipLinesWithoutTicks) {
 }
 
 TEST(Stamps, BurstsSplitAtLongPauses) {
-    const auto bursts = bench::splitIntoBursts(stamps({{"a", 0}, {"b", 5}, {"c", 100}, {"d", 104}, {"e", 300}}), 10);
+    const auto bursts = bench::splitIntoBursts(
+        stamps({{"a", 0}, {"b", 5}, {"c", 100}, {"d", 104}, {"e", 300}}), 10);
     ASSERT_EQ(bursts.size(), 3u);
     EXPECT_EQ(bursts[0].size(), 2u);
     EXPECT_EQ(bursts[1].front().entry, "c");
@@ -40,14 +42,19 @@ TEST(Stamps, PressesPairWithTheAnswersTheyCaused) {
         std::vector<std::int64_t> delays;
     };
     const Case cases[] = {
-        {"each answered in its gap", {100, 200, 300},
-         stamps({{"next", 50}, {"View", 105}, {"next", 110}, {"next", 230}, {"next", 305}}), {10, 30, 5}},
-        {"one held up past the next press", {100, 200, 300},
-         stamps({{"next", 220}, {"next", 240}, {"next", 330}}), {120, 40, 30}},
+        {"each answered in its gap",
+         {100, 200, 300},
+         stamps({{"next", 50}, {"View", 105}, {"next", 110}, {"next", 230}, {"next", 305}}),
+         {10, 30, 5}},
+        {"one held up past the next press",
+         {100, 200, 300},
+         stamps({{"next", 220}, {"next", 240}, {"next", 330}}),
+         {120, 40, 30}},
         {"one lost", {100, 200, 300}, stamps({{"next", 120}, {"next", 330}}), {20, -1, 30}},
         {"none", {100}, {}, {-1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(bench::delaysToEntry(c.presses, c.stamps, "next"), c.delays) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(bench::delaysToEntry(c.presses, c.stamps, "next"), c.delays) << c.what;
 }
 
 TEST(Summary, MedianQuartilesAndRange) {
@@ -64,9 +71,18 @@ TEST(Summary, MedianQuartilesAndRange) {
 
 TEST(ResultsTable, RatioOfMediansAgainstTheGoal) {
     const std::string table = bench::formatTable(
-        "Limit", {{"Fast", "ms", bench::summarise({10, 11, 12}), bench::summarise({10}), bench::Row::Spread::Range},
-                  {"Slow", "ms", bench::summarise({30}), bench::summarise({20}), bench::Row::Spread::Range},
-                  {"Unmeasured", "s", bench::summarise({1}), bench::summarise({}), bench::Row::Spread::Range}});
+        "Limit",
+        {{"Fast",
+          "ms",
+          bench::summarise({10, 11, 12}),
+          bench::summarise({10}),
+          bench::Row::Spread::Range},
+         {"Slow", "ms", bench::summarise({30}), bench::summarise({20}), bench::Row::Spread::Range},
+         {"Unmeasured",
+          "s",
+          bench::summarise({1}),
+          bench::summarise({}),
+          bench::Row::Spread::Range}});
     EXPECT_NE(table.find("11.0 [10.0-12.0]  10.0 [10.0-10.0]"), std::string::npos) << table;
     EXPECT_NE(table.find("1.10   <= 1.10 ok"), std::string::npos) << table;
     EXPECT_NE(table.find("1.50   <= 1.10 OVER"), std::string::npos) << table;

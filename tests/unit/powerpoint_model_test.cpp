@@ -15,10 +15,11 @@ using standin::StandInError;
 // What the next-slide command does, with the failures of its first step dropped.
 void nextSlide(const AutomationRef& app) {
     try {
-        app->getObject("ActivePresentation")->getObject("SlideShowWindow")
-            ->getObject("View")->call("next");
-    } catch (const platform::AutomationError&) {
-    }
+        app->getObject("ActivePresentation")
+            ->getObject("SlideShowWindow")
+            ->getObject("View")
+            ->call("next");
+    } catch (const platform::AutomationError&) {}
     app->put("Visible", Variant::boolean(true));
     app->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
 }
@@ -43,9 +44,14 @@ TEST(PowerPointModel, NextSlideDuringAShowMakesTheseCallsInOrder) {
 
     nextSlide(model.application());
 
-    const std::vector<std::string> expected{"ActivePresentation", "SlideShowWindow", "View", "next",
-                                            "put Visible", "ActivePresentation",
-                                            "SlideShowSettings", "Run"};
+    const std::vector<std::string> expected{"ActivePresentation",
+                                            "SlideShowWindow",
+                                            "View",
+                                            "next",
+                                            "put Visible",
+                                            "ActivePresentation",
+                                            "SlideShowSettings",
+                                            "Run"};
     EXPECT_EQ(model.callLog(), expected);
     EXPECT_EQ(stamped, expected);
     EXPECT_EQ(p.currentSlide, 3);
@@ -64,8 +70,8 @@ TEST(PowerPointModel, StepsStayWithinTheSlidesAndRunStartsAStoppedShowAtOne) {
     nextSlide(app);  // Run on a running show keeps the slide
     EXPECT_EQ(p.currentSlide, 2);
 
-    AutomationRef view = app->getObject("activepresentation")->get("SLIDESHOWWINDOW")
-                             .asObject()->getObject("View");
+    AutomationRef view =
+        app->getObject("activepresentation")->get("SLIDESHOWWINDOW").asObject()->getObject("View");
     view->call("Previous");
     view->call("previous");
     EXPECT_EQ(p.currentSlide, 1);
@@ -178,13 +184,17 @@ TEST(PowerPointModel, ControlObjectDrivesTheModelWithoutBeingLogged) {
     c->put(control::Build, Variant::text("abc"));
     c->put(control::Name, Variant::text(std::string(100000, 'x')));
     c->put(control::SlideShowRunning, Variant::boolean(true));
-    c->call(control::Fail, {Variant::text("Count"), Variant::text("gone"), Variant::boolean(false)});
-    app->call("ActivePresentation").asObject()->getObject("SlideShowWindow")->get("View")
-        .asObject()->call("Next");
-    EXPECT_EQ(faultOf([&] {
-                  app->getObject("ActivePresentation")->getObject("Slides")->get("Count");
-              }),
-              Fault::ServerGone);
+    c->call(control::Fail,
+            {Variant::text("Count"), Variant::text("gone"), Variant::boolean(false)});
+    app->call("ActivePresentation")
+        .asObject()
+        ->getObject("SlideShowWindow")
+        ->get("View")
+        .asObject()
+        ->call("Next");
+    EXPECT_EQ(
+        faultOf([&] { app->getObject("ActivePresentation")->getObject("Slides")->get("Count"); }),
+        Fault::ServerGone);
 
     ASSERT_NE(model.activePresentation(), nullptr);
     EXPECT_EQ(model.activePresentation()->name, "Deck.pptx");

@@ -29,8 +29,9 @@ TEST(SimClock, FiresSeveralTimersInTimeOrderAndRearmsThem) {
 
     t.clock.advance(4500);
 
-    EXPECT_EQ(t.fired, (std::vector<std::string>{"fast@1000", "slow@2000", "fast@2000", "fast@3000",
-                                                 "slow@4000", "fast@4000"}));
+    EXPECT_EQ(t.fired,
+              (std::vector<std::string>{
+                  "fast@1000", "slow@2000", "fast@2000", "fast@3000", "slow@4000", "fast@4000"}));
     EXPECT_EQ(t.clock.now(), 4500u);
 }
 

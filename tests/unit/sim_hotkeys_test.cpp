@@ -23,7 +23,7 @@ TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
     ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
-    EXPECT_FALSE(k.hotkeys.press(2, N));        // Ctrl+N alone
+    EXPECT_FALSE(k.hotkeys.press(2, N));            // Ctrl+N alone
     EXPECT_FALSE(k.hotkeys.press(CtrlAlt | 4, N));  // with Shift
     EXPECT_EQ(k.arrived, (std::vector<int>{2, 1}));
 }
@@ -36,8 +36,9 @@ TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
     ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
     EXPECT_FALSE(k.hotkeys.registerHotKey(1, CtrlAlt, P));  // already ours under id 2
     EXPECT_TRUE(k.arrived.empty());
-    EXPECT_EQ(k.hotkeys.log(), (std::vector<std::string>{"register 1 3 78 refused", "register 2 3 80 ok",
-                                                         "register 1 3 80 refused"}));
+    EXPECT_EQ(k.hotkeys.log(),
+              (std::vector<std::string>{
+                  "register 1 3 78 refused", "register 2 3 80 ok", "register 1 3 80 refused"}));
 }
 
 TEST(SimHotkeys, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {

@@ -43,9 +43,12 @@ TEST(SimPlatform, MinimisedWindowReportsTheIconPlaceAndMovesOnlyItsRestoredRect)
     EXPECT_EQ(windows.windowRect(frame), (Rect{10, 20, 1198, 740}));
     EXPECT_EQ(windows.moveCount(), 1);
     const std::string h = std::to_string(frame);
-    EXPECT_EQ(windows.log(), (std::vector<std::string>{"minimised " + h, "rect " + h,
-                                                       "move " + h + " 10 20 1188 720 repaint",
-                                                       "rect " + h, "rect " + h}));
+    EXPECT_EQ(windows.log(),
+              (std::vector<std::string>{"minimised " + h,
+                                        "rect " + h,
+                                        "move " + h + " 10 20 1188 720 repaint",
+                                        "rect " + h,
+                                        "rect " + h}));
 }
 
 TEST(SimPlatform, ProfileWritesNeedAWritableFolderAndFile) {

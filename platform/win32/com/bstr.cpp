@@ -32,6 +32,8 @@ std::string utf8FromUtf16(const wchar_t* text, std::size_t length) {
     return out;
 }
 
-std::string utf8FromBstr(BSTR text) { return text ? utf8FromUtf16(text, SysStringLen(text)) : std::string(); }
+std::string utf8FromBstr(BSTR text) {
+    return text ? utf8FromUtf16(text, SysStringLen(text)) : std::string();
+}
 
 }  // namespace win32::com

@@ -19,7 +19,9 @@ ULONG CallFilter::Release() {
     return left;
 }
 
-DWORD CallFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) { return SERVERCALL_ISHANDLED; }
+DWORD CallFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) {
+    return SERVERCALL_ISHANDLED;
+}
 
 DWORD CallFilter::RetryRejectedCall(HTASK, DWORD, DWORD) {
     return static_cast<DWORD>(-1);  // cancel: the caller sees RPC_E_CALL_REJECTED

@@ -12,12 +12,18 @@ namespace {
 std::string systemText(HRESULT hr) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr,
+        static_cast<DWORD>(hr),
+        0,
+        reinterpret_cast<wchar_t*>(&text),
+        0,
+        nullptr);
     if (!text) return {};
     std::string utf8 = utf8FromUtf16(text, length);
     LocalFree(text);
-    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ')) utf8.pop_back();
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' '))
+        utf8.pop_back();
     return utf8;
 }
 
@@ -31,8 +37,8 @@ std::string hresultText(HRESULT hr) {
 
 void raise(const std::string& what, HRESULT hr) {
     const std::string sentence = systemText(hr);
-    throw platform::AutomationError(what + (sentence.empty() ? "" : ": " + sentence) + " (HRESULT " +
-                                    hresultText(hr) + ")");
+    throw platform::AutomationError(what + (sentence.empty() ? "" : ": " + sentence) +
+                                    " (HRESULT " + hresultText(hr) + ")");
 }
 
 }  // namespace win32::com

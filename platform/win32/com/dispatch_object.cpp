@@ -17,7 +17,8 @@ public:
     explicit Arguments(const std::vector<platform::Variant>& args) : values_(args.size()) {
         for (VARIANT& value : values_) VariantInit(&value);
         try {
-            for (std::size_t i = 0; i < args.size(); ++i) com::toVariant(args[i], values_[args.size() - 1 - i]);
+            for (std::size_t i = 0; i < args.size(); ++i)
+                com::toVariant(args[i], values_[args.size() - 1 - i]);
         } catch (...) {
             clear();
             throw;
@@ -64,7 +65,8 @@ private:
 
 }  // namespace
 
-DispatchObject::DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch) : dispatch_(std::move(dispatch)) {
+DispatchObject::DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch)
+    : dispatch_(std::move(dispatch)) {
     if (!dispatch_) throw platform::AutomationError("No automation object");
 }
 
@@ -83,9 +85,16 @@ platform::Variant DispatchObject::invoke(const std::string& name, WORD flags, DI
     com::ScopedVariant result;
     ExceptionInfo exception;
     UINT argumentError = 0;
-    const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                                         wantResult ? result.get() : nullptr, exception.get(), &argumentError);
-    if (hr == DISP_E_EXCEPTION) com::raise("Automation call '" + name + "' failed: " + exception.describe(), hr);
+    const HRESULT hr = dispatch_->Invoke(id,
+                                         IID_NULL,
+                                         LOCALE_USER_DEFAULT,
+                                         flags,
+                                         &params,
+                                         wantResult ? result.get() : nullptr,
+                                         exception.get(),
+                                         &argumentError);
+    if (hr == DISP_E_EXCEPTION)
+        com::raise("Automation call '" + name + "' failed: " + exception.describe(), hr);
     if (FAILED(hr)) com::raise("Automation call '" + name + "' failed", hr);
     return wantResult ? com::fromVariant(*result) : platform::Variant();
 }
@@ -102,7 +111,8 @@ void DispatchObject::put(const std::string& name, const platform::Variant& value
     invoke(name, DISPATCH_PROPERTYPUT, params, false);
 }
 
-platform::Variant DispatchObject::call(const std::string& name, const std::vector<platform::Variant>& args) {
+platform::Variant DispatchObject::call(const std::string& name,
+                                       const std::vector<platform::Variant>& args) {
     Arguments values(args);
     DISPPARAMS params = {values.data(), nullptr, values.count(), 0};
     return invoke(name, DISPATCH_METHOD, params, true);

@@ -17,13 +17,15 @@ public:
 
     platform::Variant get(const std::string& name) override;
     void put(const std::string& name, const platform::Variant& value) override;
-    platform::Variant call(const std::string& name, const std::vector<platform::Variant>& args) override;
+    platform::Variant call(const std::string& name,
+                           const std::vector<platform::Variant>& args) override;
 
     IDispatch* dispatch() const { return dispatch_.Get(); }
 
 private:
     DISPID idOf(const std::string& name);
-    platform::Variant invoke(const std::string& name, WORD flags, DISPPARAMS& params, bool wantResult);
+    platform::Variant invoke(const std::string& name, WORD flags, DISPPARAMS& params,
+                             bool wantResult);
 
     Microsoft::WRL::ComPtr<IDispatch> dispatch_;
 };

@@ -37,7 +37,8 @@ Variant throughText(const VARIANT& value) {
     ScopedVariant text;
     const HRESULT hr = VariantChangeType(text.get(), source(value), 0, VT_BSTR);
     if (FAILED(hr))
-        raise("Cannot convert automation value of type " + std::to_string(value.vt) + " to text", hr);
+        raise("Cannot convert automation value of type " + std::to_string(value.vt) + " to text",
+              hr);
     return Variant::text(utf8FromBstr((*text).bstrVal));
 }
 
@@ -78,7 +79,8 @@ void toVariant(const Variant& value, VARIANT& out) {
             return;
         case Variant::Type::Integer: {
             const std::int64_t number = value.asInteger();
-            if (number >= std::numeric_limits<LONG>::min() && number <= std::numeric_limits<LONG>::max()) {
+            if (number >= std::numeric_limits<LONG>::min() &&
+                number <= std::numeric_limits<LONG>::max()) {
                 out.vt = VT_I4;
                 out.lVal = static_cast<LONG>(number);
             } else {
@@ -87,14 +89,19 @@ void toVariant(const Variant& value, VARIANT& out) {
             }
             return;
         }
-        case Variant::Type::Double: out.vt = VT_R8; out.dblVal = value.asDouble(); return;
+        case Variant::Type::Double:
+            out.vt = VT_R8;
+            out.dblVal = value.asDouble();
+            return;
         case Variant::Type::Text:
             out.bstrVal = Bstr(value.asText()).release();
             out.vt = VT_BSTR;
             return;
         case Variant::Type::Object: {
             auto* remote = dynamic_cast<DispatchObject*>(value.asObject().get());
-            if (!remote) throw platform::AutomationError("Only automation objects can be passed to automation");
+            if (!remote)
+                throw platform::AutomationError(
+                    "Only automation objects can be passed to automation");
             Microsoft::WRL::ComPtr<IDispatch> dispatch = remote->dispatch();
             out.pdispVal = dispatch.Detach();
             out.vt = VT_DISPATCH;

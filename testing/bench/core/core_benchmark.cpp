@@ -46,7 +46,8 @@ void BareStatusTick(benchmark::State& state) {
     static const char* const versions[] = {"10.0", "11.0", "12.0", "14.0", "15.0", "16.0"};
     for (auto _ : state) {
         const platform::AutomationRef ppt = attach(app.sim);
-        for (const char* version : versions) benchmark::DoNotOptimize(ppt->get("Version").toText() == version);
+        for (const char* version : versions)
+            benchmark::DoNotOptimize(ppt->get("Version").toText() == version);
         benchmark::DoNotOptimize(ppt->get("Name").toText());
         benchmark::DoNotOptimize(ppt->get("Version").toText());
         benchmark::DoNotOptimize(ppt->get("build").toInt64());
@@ -73,7 +74,10 @@ void BareNextSlide(benchmark::State& state) {
     Running app;
     const platform::AutomationRef ppt = attach(app.sim);
     for (auto _ : state) {
-        ppt->getObject("ActivePresentation")->getObject("SlideShowWindow")->getObject("View")->call("next");
+        ppt->getObject("ActivePresentation")
+            ->getObject("SlideShowWindow")
+            ->getObject("View")
+            ->call("next");
         ppt->put("Visible", platform::Variant::boolean(true));
         ppt->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
         app.model.clearLog();

@@ -9,7 +9,10 @@ namespace {
 std::string number(double value) {
     char text[32];
     const double magnitude = value < 0 ? -value : value;
-    const char* format = magnitude >= 100 ? "%.0f" : magnitude >= 10 ? "%.1f" : magnitude >= 1 ? "%.2f" : "%.3f";
+    const char* format = magnitude >= 100  ? "%.0f"
+                         : magnitude >= 10 ? "%.1f"
+                         : magnitude >= 1  ? "%.2f"
+                                           : "%.3f";
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
@@ -29,7 +32,8 @@ std::string padded(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string formatTable(const std::string& limitHeading, const std::vector<Row>& rows) {
-    std::vector<std::vector<std::string>> lines = {{"Figure", "Vantrel", limitHeading, "Ratio", "Goal"}};
+    std::vector<std::vector<std::string>> lines = {
+        {"Figure", "Vantrel", limitHeading, "Ratio", "Goal"}};
     for (const Row& row : rows) {
         std::string ratio = "-", verdict;
         if (row.vantrel.count && row.limit.count && row.limit.median > 0) {
@@ -37,16 +41,21 @@ std::string formatTable(const std::string& limitHeading, const std::vector<Row>&
             ratio = number(r);
             verdict = r <= row.goal ? " ok" : " OVER";
         }
-        lines.push_back({row.figure + ", " + row.unit, cell(row.vantrel, row.spread), cell(row.limit, row.spread),
-                         ratio, "<= " + number(row.goal) + verdict});
+        lines.push_back({row.figure + ", " + row.unit,
+                         cell(row.vantrel, row.spread),
+                         cell(row.limit, row.spread),
+                         ratio,
+                         "<= " + number(row.goal) + verdict});
     }
     std::vector<std::size_t> widths(lines[0].size(), 0);
     for (const auto& line : lines)
-        for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].size());
+        for (std::size_t i = 0; i < line.size(); ++i)
+            widths[i] = std::max(widths[i], line[i].size());
     std::string table;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::string text;
-        for (std::size_t i = 0; i < lines[n].size(); ++i) text += padded(lines[n][i], widths[i] + 2);
+        for (std::size_t i = 0; i < lines[n].size(); ++i)
+            text += padded(lines[n][i], widths[i] + 2);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         table += text + "\n";
         if (n == 0) table += std::string(text.size(), '-') + "\n";

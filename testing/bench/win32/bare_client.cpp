@@ -15,8 +15,8 @@
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
 using bench::Value;
+using Microsoft::WRL::ComPtr;
 
 ComPtr<IDispatch> powerPoint;  // kept between ticks for the hotkey, as Vantrel keeps its own
 
@@ -42,19 +42,28 @@ void statusTick() {
         textEquals(value, version);
     }
     Value name, version, build, build64;
-    if (!bench::get(application.Get(), L"Name", name) || !bench::get(application.Get(), L"Version", version) ||
+    if (!bench::get(application.Get(), L"Name", name) ||
+        !bench::get(application.Get(), L"Version", version) ||
         !bench::get(application.Get(), L"build", build) ||
         FAILED(VariantChangeType(&build64.v, &build.v, 0, VT_I8)))
         return;
     Value presentationName, count;
-    if (!bench::get(bench::getObject(application.Get(), L"ActivePresentation").Get(), L"Name", presentationName)) return;
-    bench::get(bench::getObject(bench::getObject(application.Get(), L"ActivePresentation").Get(), L"Slides").Get(),
-               L"Count", count);
+    if (!bench::get(bench::getObject(application.Get(), L"ActivePresentation").Get(),
+                    L"Name",
+                    presentationName))
+        return;
+    bench::get(bench::getObject(bench::getObject(application.Get(), L"ActivePresentation").Get(),
+                                L"Slides")
+                   .Get(),
+               L"Count",
+               count);
 }
 
 void nextSlide() {
     ComPtr<IDispatch> view = bench::getObject(
-        bench::getObject(bench::getObject(powerPoint.Get(), L"ActivePresentation").Get(), L"SlideShowWindow").Get(),
+        bench::getObject(bench::getObject(powerPoint.Get(), L"ActivePresentation").Get(),
+                         L"SlideShowWindow")
+            .Get(),
         L"View");
     bench::invokeByName(view.Get(), L"next", DISPATCH_METHOD, nullptr);
 }
@@ -63,7 +72,8 @@ void sizeFrame(int width, int height) {
     HWND frame = FindWindowW(L"pptFrameClass", nullptr);
     RECT r;
     if (!frame || IsIconic(frame) || !GetWindowRect(frame, &r)) return;
-    if (r.right - r.left != width || r.bottom - r.top != height) MoveWindow(frame, r.left, r.top, width, height, TRUE);
+    if (r.right - r.left != width || r.bottom - r.top != height)
+        MoveWindow(frame, r.left, r.top, width, height, TRUE);
 }
 
 }  // namespace
@@ -77,9 +87,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const UINT_PTR resize = SetTimer(nullptr, 0, 2000, nullptr);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_HOTKEY && message.wParam == 1) nextSlide();
-        else if (message.message == WM_TIMER && message.wParam == status) statusTick();
-        else if (message.message == WM_TIMER && message.wParam == resize) sizeFrame(width, height);
+        if (message.message == WM_HOTKEY && message.wParam == 1)
+            nextSlide();
+        else if (message.message == WM_TIMER && message.wParam == status)
+            statusTick();
+        else if (message.message == WM_TIMER && message.wParam == resize)
+            sizeFrame(width, height);
         DispatchMessageW(&message);
     }
     powerPoint.Reset();

@@ -8,7 +8,8 @@ bool invokeByName(IDispatch* object, const wchar_t* name, WORD flags, VARIANT* r
     DISPID id = DISPID_UNKNOWN;
     if (FAILED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id))) return false;
     DISPPARAMS none = {nullptr, nullptr, 0, 0};
-    return SUCCEEDED(object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &none, result, nullptr, nullptr));
+    return SUCCEEDED(
+        object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &none, result, nullptr, nullptr));
 }
 
 bool get(IDispatch* object, const wchar_t* name, Value& result) {

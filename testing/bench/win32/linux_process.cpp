@@ -46,9 +46,10 @@ std::wstring findProcessFolder(const std::string& exePath) {
     for (const fs::directory_entry& entry : fs::directory_iterator(L"Z:\\proc")) {
         if (!allDigits(entry.path().filename().wstring())) continue;
         const std::string commandLine = contents(entry.path() / L"cmdline");
-        const bool startsWithPath = commandLine.compare(0, exePath.size(), exePath) == 0 &&
-                                    (commandLine.size() == exePath.size() || commandLine[exePath.size()] == '\0' ||
-                                     commandLine[exePath.size()] == ' ');
+        const bool startsWithPath =
+            commandLine.compare(0, exePath.size(), exePath) == 0 &&
+            (commandLine.size() == exePath.size() || commandLine[exePath.size()] == '\0' ||
+             commandLine[exePath.size()] == ' ');
         if (!startsWithPath) continue;
         const unsigned long long started = startTime(entry.path());
         if (found.empty() || started >= newest) {
@@ -79,7 +80,8 @@ LinuxProcess::CpuSample LinuxProcess::sampleCpu() const {
     CpuSample sample;
     for (const fs::directory_entry& task : fs::directory_iterator(fs::path(folder_) / L"task")) {
         const std::string counters = contents(task.path() / L"schedstat");
-        if (!counters.empty()) sample[std::stol(task.path().filename().wstring())] = std::stod(counters);
+        if (!counters.empty())
+            sample[std::stol(task.path().filename().wstring())] = std::stod(counters);
     }
     return sample;
 }

@@ -33,7 +33,8 @@ void startLibraries() {
     OleInitialize(nullptr);
 #endif
 #ifdef VT_STARTS_COMMON_CONTROLS
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX controls = {sizeof controls,
+                                     ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 #endif
 #ifdef VT_STARTS_OLE_AND_SHELL
@@ -58,12 +59,32 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"MinimalWindow";
     if (!RegisterClassW(&windowClass)) return 1;
-    HWND window = CreateWindowExW(0, L"MinimalWindow", L"Minimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  400, 300, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0,
+                                  L"MinimalWindow",
+                                  L"Minimal",
+                                  WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT,
+                                  CW_USEDEFAULT,
+                                  400,
+                                  300,
+                                  nullptr,
+                                  nullptr,
+                                  instance,
+                                  nullptr);
     if (!window) return 1;
     for (int i = 0, count = childCount(); i < count; ++i)
-        CreateWindowExW(0, L"STATIC", L"Child", WS_CHILD | WS_VISIBLE, 4 + (i % 8) * 48, 4 + (i / 8) * 24, 44, 20,
-                        window, nullptr, instance, nullptr);
+        CreateWindowExW(0,
+                        L"STATIC",
+                        L"Child",
+                        WS_CHILD | WS_VISIBLE,
+                        4 + (i % 8) * 48,
+                        4 + (i / 8) * 24,
+                        44,
+                        20,
+                        window,
+                        nullptr,
+                        instance,
+                        nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message;

@@ -16,20 +16,33 @@ Client bareClient() { return {"bare client", VT_BARE_CLIENT_EXE, {TargetWidth, T
 Client minimalWindow() { return {"minimal program", VT_MINIMAL_WINDOW_EXE, {}, "MinimalWindow"}; }
 
 Client minimalWithCommonControls() {
-    return {"minimal program with the common controls", VT_MINIMAL_COMMON_CONTROLS_EXE, {}, "MinimalWindow"};
+    return {"minimal program with the common controls",
+            VT_MINIMAL_COMMON_CONTROLS_EXE,
+            {},
+            "MinimalWindow"};
 }
 
 Client minimalWithLibraries(int childWindows) {
-    return {"minimal program with libraries", VT_MINIMAL_LIBRARIES_EXE, {"--children", std::to_string(childWindows)},
+    return {"minimal program with libraries",
+            VT_MINIMAL_LIBRARIES_EXE,
+            {"--children", std::to_string(childWindows)},
             "MinimalWindow"};
 }
 
 std::string standInExe() { return VT_STANDIN_EXE; }
 
 std::vector<std::string> standInArgs() {
-    return {"--name", "Microsoft PowerPoint", "--version", "16.0", "--build", "17328",
-            "--presentation", "Bench.pptx:100000", "--show",
-            "--rect", std::string("60,40,") + TargetWidth + "," + TargetHeight};
+    return {"--name",
+            "Microsoft PowerPoint",
+            "--version",
+            "16.0",
+            "--build",
+            "17328",
+            "--presentation",
+            "Bench.pptx:100000",
+            "--show",
+            "--rect",
+            std::string("60,40,") + TargetWidth + "," + TargetHeight};
 }
 
 }  // namespace bench

@@ -24,7 +24,8 @@ constexpr int CtrlAlt = 2 | 1;
 constexpr std::size_t StatusTickCalls = 14;
 
 HWND visibleWindow(unsigned long processId, const std::wstring& className) {
-    for (HWND w = FindWindowW(className.c_str(), nullptr); w; w = FindWindowExW(nullptr, w, className.c_str(), nullptr)) {
+    for (HWND w = FindWindowW(className.c_str(), nullptr); w;
+         w = FindWindowExW(nullptr, w, className.c_str(), nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
         if (owner == processId && IsWindowVisible(w)) return w;
@@ -45,7 +46,8 @@ struct Running {
             const std::wstring className = win32::widen(client.windowClass);
             while (!visibleWindow(process->processId(), className)) {
                 if (millisecondsSince(before) > 30000 || !process->running())
-                    throw std::runtime_error(client.name + ": no window of class " + client.windowClass);
+                    throw std::runtime_error(client.name + ": no window of class " +
+                                             client.windowClass);
                 Sleep(1);
             }
             startupMs = millisecondsSince(before);
@@ -57,7 +59,8 @@ struct Running {
         const LinuxProcess::CpuSample cpu = host->sampleCpu();
         const double times = processTimesSeconds(process->processId());
         pumpFor(seconds * 1000);
-        return {LinuxProcess::secondsBetween(cpu, host->sampleCpu()), processTimesSeconds(process->processId()) - times};
+        return {LinuxProcess::secondsBetween(cpu, host->sampleCpu()),
+                processTimesSeconds(process->processId()) - times};
     }
 
     Footprint footprint() const {
@@ -67,7 +70,8 @@ struct Running {
 
 class StandIn {
 public:
-    explicit StandIn(std::chrono::milliseconds timeout = win32::StandInLauncher::defaultStartTimeout)
+    explicit StandIn(
+        std::chrono::milliseconds timeout = win32::StandInLauncher::defaultStartTimeout)
         : launcher_(standInExe(), standInArgs(), timeout) {}
     std::vector<Stamp> takeStamps() {
         const platform::AutomationRef control = launcher_.application()->getObject("StandIn");
@@ -92,7 +96,8 @@ void waitForFirstTick(StandIn& ppt, const Client& client) {
     ppt.takeStamps();
     const std::int64_t since = counterNow();
     while (!hasEntry(ppt.takeStamps(), "Count")) {
-        if (millisecondsSince(since) > 10000) throw std::runtime_error(client.name + " never read the stand-in");
+        if (millisecondsSince(since) > 10000)
+            throw std::runtime_error(client.name + " never read the stand-in");
         pumpFor(100);
     }
 }
@@ -115,20 +120,25 @@ void pressHotkeys(StandIn& ppt, const Settings& settings, RoundResult& result) {
     pumpFor(1000);
     const double perMs = counterTicksPerMillisecond();
     for (std::int64_t delay : delaysToEntry(presses, ppt.takeStamps(), "next")) {
-        if (delay < 0) ++result.missedPresses;
-        else result.hotkeyToNextMs.push_back(static_cast<double>(delay) / perMs);
+        if (delay < 0)
+            ++result.missedPresses;
+        else
+            result.hotkeyToNextMs.push_back(static_cast<double>(delay) / perMs);
     }
 }
 
-void idleWithPowerPoint(StandIn& ppt, const Running& client, const Settings& settings, RoundResult& result) {
+void idleWithPowerPoint(StandIn& ppt, const Running& client, const Settings& settings,
+                        RoundResult& result) {
     ppt.takeStamps();
     result.withPowerPoint = client.idleFor(settings.idleSeconds);
     const double perMs = counterTicksPerMillisecond();
-    for (const auto& burst : splitIntoBursts(ppt.takeStamps(), static_cast<std::int64_t>(100 * perMs))) {
+    for (const auto& burst :
+         splitIntoBursts(ppt.takeStamps(), static_cast<std::int64_t>(100 * perMs))) {
         if (burst.front().entry != "Version") continue;
         ++result.ticks;
         if (burst.size() == StatusTickCalls)
-            result.tickMs.push_back(static_cast<double>(burst.back().ticks - burst.front().ticks) / perMs);
+            result.tickMs.push_back(static_cast<double>(burst.back().ticks - burst.front().ticks) /
+                                    perMs);
     }
 }
 
@@ -163,7 +173,8 @@ double startupMs(const Client& program) { return Running(program).startupMs; }
 int childWindowCount(const Client& program) {
     const Running running(program);
     pumpFor(500);
-    const HWND window = visibleWindow(running.process->processId(), win32::widen(program.windowClass));
+    const HWND window =
+        visibleWindow(running.process->processId(), win32::widen(program.windowClass));
     return static_cast<int>(probe::childWindows(reinterpret_cast<probe::Window>(window)).size());
 }
 

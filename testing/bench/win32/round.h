@@ -34,11 +34,11 @@ struct IdleCpu {
 struct RoundResult {
     std::vector<double> hotkeyToNextMs;  // one per press that arrived
     int missedPresses = 0;
-    std::vector<double> tickMs;          // first to last call of each status tick of 14 calls
-    int ticks = 0;                       // ticks seen during the idle interval with PowerPoint
+    std::vector<double> tickMs;  // first to last call of each status tick of 14 calls
+    int ticks = 0;               // ticks seen during the idle interval with PowerPoint
     IdleCpu withPowerPoint;
     IdleCpu withoutPowerPoint;
-    Footprint footprint;                 // memory at the end of the round
+    Footprint footprint;  // memory at the end of the round
 };
 
 // Starts the stand-in and the client, then: the presses, the idle interval with PowerPoint

@@ -15,13 +15,13 @@ TEST(ShortCutToHotKey, SplitsTheShortcutIntoKeyAndModifiers) {
         std::int32_t modifiers;
     };
     const Case cases[] = {
-        {49230, 78, 3},                // Ctrl+Alt+N
-        {49232, 80, 3},                // Ctrl+Alt+P
-        {0x6050, 80, 6},               // Shift+Ctrl+P
-        {0xA050, 80, 5},               // Shift+Alt+P
-        {0xE041, 65, 7},               // Shift+Ctrl+Alt+A
-        {0x0070, 0x70, 0},             // bare F1
-        {0x1FFF, 0x1FFF, 0},           // every key bit, no modifier
+        {49230, 78, 3},       // Ctrl+Alt+N
+        {49232, 80, 3},       // Ctrl+Alt+P
+        {0x6050, 80, 6},      // Shift+Ctrl+P
+        {0xA050, 80, 5},      // Shift+Alt+P
+        {0xE041, 65, 7},      // Shift+Ctrl+Alt+A
+        {0x0070, 0x70, 0},    // bare F1
+        {0x1FFF, 0x1FFF, 0},  // every key bit, no modifier
     };
     for (const Case& c : cases) {
         std::uint16_t key = 0;
@@ -46,28 +46,37 @@ class StoredHotKey : public VantrelTest, public ::testing::WithParamInterface<St
 // The stored pair goes into the field at start-up and comes back out unchanged on registration.
 TEST_P(StoredHotKey, RoundTripsThroughTheField) {
     const StoredCase& c = GetParam();
-    writeSettings(std::string("[PowerPoint]\r\nkey1=") + c.key1 + "\r\nModifiers1=" + c.modifiers1 + "\r\n");
+    writeSettings(std::string("[PowerPoint]\r\nkey1=") + c.key1 + "\r\nModifiers1=" + c.modifiers1 +
+                  "\r\n");
     start();
     EXPECT_EQ(form->HotKey1.value(), c.fieldValue);
     EXPECT_EQ(form->HotKey1.modifiers(), c.fieldModifiers);
     EXPECT_EQ(Key1, std::stoi(c.key1));
     EXPECT_EQ(Modifiers1, c.registeredModifiers);
-    EXPECT_TRUE(sim.hotkeys().press(c.registeredModifiers, static_cast<std::uint16_t>(std::stoi(c.key1))));
+    EXPECT_TRUE(
+        sim.hotkeys().press(c.registeredModifiers, static_cast<std::uint16_t>(std::stoi(c.key1))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, StoredHotKey,
-    ::testing::Values(StoredCase{"defaults", "78", "3", 49230, platform::FieldCtrl | platform::FieldAlt, 3},
-                      StoredCase{"bare_key", "114", "0", 114, 0, 0},
-                      StoredCase{"alt", "75", "1", 0x8000 | 75, platform::FieldAlt, 1},
-                      StoredCase{"ctrl", "75", "2", 0x4000 | 75, platform::FieldCtrl, 2},
-                      StoredCase{"shift_ctrl", "80", "6", 0x6050, platform::FieldShift | platform::FieldCtrl, 6},
-                      StoredCase{"shift_ctrl_alt", "80", "7", 0xE050, platform::FieldShift | platform::FieldCtrl | platform::FieldAlt, 7}),
+    ::testing::Values(
+        StoredCase{"defaults", "78", "3", 49230, platform::FieldCtrl | platform::FieldAlt, 3},
+        StoredCase{"bare_key", "114", "0", 114, 0, 0},
+        StoredCase{"alt", "75", "1", 0x8000 | 75, platform::FieldAlt, 1},
+        StoredCase{"ctrl", "75", "2", 0x4000 | 75, platform::FieldCtrl, 2},
+        StoredCase{"shift_ctrl", "80", "6", 0x6050, platform::FieldShift | platform::FieldCtrl, 6},
+        StoredCase{"shift_ctrl_alt",
+                   "80",
+                   "7",
+                   0xE050,
+                   platform::FieldShift | platform::FieldCtrl | platform::FieldAlt,
+                   7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotkeysTest, TheExtendedFlagNeverReachesTheRegistration) {
     start();
-    form->HotKey2.userPress(0x2E, platform::FieldCtrl | platform::FieldExtended);  // Ctrl+Delete on the keypad side
+    form->HotKey2.userPress(
+        0x2E, platform::FieldCtrl | platform::FieldExtended);  // Ctrl+Delete on the keypad side
     EXPECT_EQ(form->HotKey2.value(), 0x4000 | 0x2E);
     form->Button4Click();
     form->Button4Click();
@@ -181,8 +190,9 @@ TEST_F(HotkeysTest, SaveWhileSwitchedOffRegistersButLeavesCaptionAndSpy) {
 TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
     sim.hotkeys().holdElsewhere(CtrlAlt, 'N');
     start();
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{
-                              "Unable to register the hotkey Ctrl+Alt+N; another program may be using it."});
+    EXPECT_EQ(boxTexts(),
+              std::vector<std::string>{
+                  "Unable to register the hotkey Ctrl+Alt+N; another program may be using it."});
     EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
     EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
     EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
@@ -191,8 +201,9 @@ TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
     sim.hotkeys().holdElsewhere(ModCtrl | ModShift, 0x70);
     form->HotKey2.userPress(0x70, platform::FieldCtrl | platform::FieldShift);
     form->Image1.userClick();
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{
-                              "Unable to register the hotkeys Ctrl+Alt+N and Ctrl+Shift+F1; another program may be using them."});
+    EXPECT_EQ(boxTexts(),
+              std::vector<std::string>{"Unable to register the hotkeys Ctrl+Alt+N and "
+                                       "Ctrl+Shift+F1; another program may be using them."});
     EXPECT_TRUE(sim.files().fileExists(SettingsPath));  // the save went on
 }
 

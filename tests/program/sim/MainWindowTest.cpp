@@ -27,7 +27,8 @@ TEST_F(MainWindowTest, CaptionAndStateAfterStartUp) {
 
 TEST_F(MainWindowTest, TheSizingPanelHidesWithEverythingOnItAfterATickWithoutPowerPoint) {
     start();
-    std::vector<platform::Control*> onPanel(form->Panel1.children().begin(), form->Panel1.children().end());
+    std::vector<platform::Control*> onPanel(form->Panel1.children().begin(),
+                                            form->Panel1.children().end());
     ASSERT_GE(onPanel.size(), 13u);
     EXPECT_TRUE(form->Panel1.showing());
     for (platform::Control* c : onPanel) EXPECT_TRUE(c->showing()) << c->name();
@@ -44,9 +45,19 @@ TEST_F(MainWindowTest, TheSizingPanelHidesWithEverythingOnItAfterATickWithoutPow
 
 TEST_F(MainWindowTest, ClicksOnTheBackgroundTakeTheFocusToTheHiddenField) {
     start();
-    for (platform::Control* c : {&form->Form, &form->Panel1, &form->Panel3, &form->Panel5, &form->Panel6,
-                                 &form->Panel7, &form->Panel8, &form->Panel10, &form->Panel11, &form->Panel12,
-                                 &form->Label7, &form->Label8, &form->Label11}) {
+    for (platform::Control* c : {&form->Form,
+                                 &form->Panel1,
+                                 &form->Panel3,
+                                 &form->Panel5,
+                                 &form->Panel6,
+                                 &form->Panel7,
+                                 &form->Panel8,
+                                 &form->Panel10,
+                                 &form->Panel11,
+                                 &form->Panel12,
+                                 &form->Label7,
+                                 &form->Label8,
+                                 &form->Label11}) {
         ASSERT_TRUE(form->HotKey1.setFocus());
         c->userClick();
         EXPECT_EQ(sim.host().focused(), &form->Edit3) << c->name();
@@ -62,7 +73,8 @@ TEST_F(MainWindowTest, TabOrderHoldsTheThreeEditBoxesOnly) {
     };
     walk(form->Form);
     std::sort(stops.begin(), stops.end());
-    EXPECT_EQ(stops, (std::vector<std::pair<int, std::string>>{{0, "Edit1"}, {1, "Edit2"}, {2, "Edit3"}}));
+    EXPECT_EQ(stops,
+              (std::vector<std::pair<int, std::string>>{{0, "Edit1"}, {1, "Edit2"}, {2, "Edit3"}}));
 }
 
 TEST_F(MainWindowTest, EditsAndHotkeyChangesShowTheirSavePictures) {
@@ -95,7 +107,8 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
     ASSERT_TRUE(sim.tray().rightClick({900, 700}));
     ASSERT_EQ(sim.tray().menus().size(), 1u);
     EXPECT_EQ(sim.tray().menus()[0].captions,
-              (std::vector<std::string>{"&Restore", "Rightsize now!", "&Auto resize is ON", "-", "E&xit"}));
+              (std::vector<std::string>{
+                  "&Restore", "Rightsize now!", "&Auto resize is ON", "-", "E&xit"}));
     EXPECT_EQ(sim.tray().menus()[0].at.x, 900);
 
     ASSERT_TRUE(sim.tray().chooseMenuItem("N1"));

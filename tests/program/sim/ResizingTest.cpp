@@ -41,16 +41,21 @@ TEST_P(Rightsize, MovesOnlyWhenASizeDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Rightsize,
-    ::testing::Values(RightsizeCase{"already_at_target", {10, 20, 1290, 740}, "1280", "720", 0, {10, 20, 1290, 740}},
-                      RightsizeCase{"only_height_differs", {10, 20, 1290, 700}, "1280", "720", 1, {10, 20, 1290, 740}},
-                      RightsizeCase{"only_width_differs", {-5, 0, 100, 720}, "1280", "720", 1, {-5, 0, 1275, 720}},
-                      RightsizeCase{"zero_width", {0, 0, 300, 300}, "0", "300", 1, {0, 0, 0, 300}}),
+    ::testing::Values(
+        RightsizeCase{
+            "already_at_target", {10, 20, 1290, 740}, "1280", "720", 0, {10, 20, 1290, 740}},
+        RightsizeCase{
+            "only_height_differs", {10, 20, 1290, 700}, "1280", "720", 1, {10, 20, 1290, 740}},
+        RightsizeCase{
+            "only_width_differs", {-5, 0, 100, 720}, "1280", "720", 1, {-5, 0, 1275, 720}},
+        RightsizeCase{"zero_width", {0, 0, 300, 300}, "0", "300", 1, {0, 0, 0, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResizingTest, WithoutPowerPointNothingIsMovedOrCaptured) {
     start();
     form->Button3.userClick();  // off, so capture is enabled
-    for (platform::Control* button : {&form->Button1, &form->Button6, &form->SRColorButton1, &form->Button7})
+    for (platform::Control* button :
+         {&form->Button1, &form->Button6, &form->SRColorButton1, &form->Button7})
         button->userClick();
     EXPECT_EQ(sim.windows().moveCount(), 0);
     EXPECT_EQ(form->Edit1.text(), "1189");
@@ -67,7 +72,9 @@ TEST_F(ResizingTest, AnInvalidSizeIsReportedAndNothingMoves) {
         form->Edit2.setText(text);
         form->Button1.userClick();
         form->Button9.userClick();
-        EXPECT_EQ(boxTexts(), std::vector<std::string>(2, "'" + std::string(text) + "' is not a valid integer value."));
+        EXPECT_EQ(boxTexts(),
+                  std::vector<std::string>(
+                      2, "'" + std::string(text) + "' is not a valid integer value."));
         EXPECT_EQ(form->Edit2.text(), text);
     }
     EXPECT_EQ(sim.windows().moveCount(), before);
@@ -162,14 +169,15 @@ TEST_P(Nudge, StepsTheFieldThenResizes) {
     EXPECT_EQ(frame().height(), std::stoi(c.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, Nudge,
-                         ::testing::Values(NudgeCase{"width_up", &TForm1::Button7Click, "640", "641", "640"},
-                                           NudgeCase{"width_down", &TForm1::Button8Click, "640", "639", "640"},
-                                           NudgeCase{"height_up", &TForm1::Button10Click, "640", "640", "641"},
-                                           NudgeCase{"height_down", &TForm1::Button9Click, "640", "640", "639"},
-                                           NudgeCase{"width_floor", &TForm1::Button8Click, "0", "0", "0"},
-                                           NudgeCase{"height_floor", &TForm1::Button9Click, "0", "0", "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, Nudge,
+    ::testing::Values(NudgeCase{"width_up", &TForm1::Button7Click, "640", "641", "640"},
+                      NudgeCase{"width_down", &TForm1::Button8Click, "640", "639", "640"},
+                      NudgeCase{"height_up", &TForm1::Button10Click, "640", "640", "641"},
+                      NudgeCase{"height_down", &TForm1::Button9Click, "640", "640", "639"},
+                      NudgeCase{"width_floor", &TForm1::Button8Click, "0", "0", "0"},
+                      NudgeCase{"height_floor", &TForm1::Button9Click, "0", "0", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResizingTest, AStepPastTheIntegerRangeIsReportedNotWrapped) {
     startPowerPoint();
@@ -189,9 +197,12 @@ TEST_F(ResizingTest, TheKeyFilterPassesDigitsAndBackspaceOnly) {
 
     for (char32_t key : {U'a', U'-', U' ', U'\x01', U'\u00FC'}) form->Edit2.userType(key);
     EXPECT_EQ(form->Edit2.text(), "720");
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"key: a is not numeric", "key: - is not numeric",
-                                                    "key:   is not numeric", "key: \x01 is not numeric",
-                                                    "key: \xC3\xBC is not numeric"}));
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{"key: a is not numeric",
+                                        "key: - is not numeric",
+                                        "key:   is not numeric",
+                                        "key: \x01 is not numeric",
+                                        "key: \xC3\xBC is not numeric"}));
     for (const auto& box : sim.application().boxes()) {
         EXPECT_EQ(box.kind, sim::SimApplication::Box::Kind::Message);
         EXPECT_EQ(box.caption, "Calvetta V2.4");

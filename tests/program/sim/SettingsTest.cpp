@@ -33,7 +33,8 @@ TEST_F(SettingsTest, SaveWritesTheSixKeysInOrderAndHidesThePictures) {
     ASSERT_TRUE(form->Image2.visible());
     form->Image2.userClick();
     EXPECT_EQ(settings(),
-              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1280\r\nheight=720\r\n");
+              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth="
+              "1280\r\nheight=720\r\n");
     EXPECT_FALSE(form->Image2.visible());
     EXPECT_FALSE(form->Button5.enabled());
     EXPECT_TRUE(sim.application().boxes().empty());
@@ -53,17 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadSettings, ::testing::ValuesIn(readCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, OtherSectionsAndKeysSurviveASave) {
-    writeSettings("; presenter notes\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nHEIGHT=600\r\ncolour=red\r\n[Last]\r\nx=1\r\n");
+    writeSettings(
+        "; presenter "
+        "notes\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nHEIGHT=600\r\ncolour=red\r\n[Last]"
+        "\r\nx=1\r\n");
     start();
     form->Edit1.setText("1024");
     form->Image2.userClick();
 
     const std::string file = settings();
-    EXPECT_EQ(file.rfind("; presenter notes\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\n", 0), 0u) << file;
+    EXPECT_EQ(file.rfind("; presenter notes\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\n", 0), 0u)
+        << file;
     EXPECT_NE(file.find("colour=red\r\n"), std::string::npos) << file;
     EXPECT_NE(file.find("[Last]\r\nx=1\r\n"), std::string::npos) << file;
-    const std::pair<const char*, const char*> expected[] = {
-        {"key1", "78"}, {"Modifiers1", "3"}, {"key2", "80"}, {"Modifiers2", "3"}, {"width", "1024"}, {"height", "600"}};
+    const std::pair<const char*, const char*> expected[] = {{"key1", "78"},
+                                                            {"Modifiers1", "3"},
+                                                            {"key2", "80"},
+                                                            {"Modifiers2", "3"},
+                                                            {"width", "1024"},
+                                                            {"height", "600"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(sim::iniRead(file, "PowerPoint", key).value_or("<missing>"), value) << key;
     EXPECT_EQ(sim::iniRead(file, "Last", "x").value_or("<missing>"), "1");
@@ -76,7 +85,8 @@ TEST_F(SettingsTest, ARefusedWriteKeepsEarlierKeysAndIsReported) {
     form->Edit1.setText("1024");
     form->Image2.userClick();
 
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{std::string("Unable to write to ") + SettingsPath + "."});
+    ASSERT_EQ(boxTexts(),
+              std::vector<std::string>{std::string("Unable to write to ") + SettingsPath + "."});
     EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
     EXPECT_EQ(sim.application().boxes()[0].caption, "Calvetta V2.4");
     EXPECT_EQ(settings(), "[PowerPoint]\r\nwidth=800\r\n");
@@ -99,7 +109,8 @@ TEST_F(SettingsTest, AnEmptyWidthAtSaveWritesTheHotkeysThenReportsTheConversion)
     form->Image2.userClick();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"'' is not a valid integer value."});
     EXPECT_EQ(settings(),
-              "[PowerPoint]\r\nwidth=800\r\nheight=600\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\n");
+              "[PowerPoint]\r\nwidth=800\r\nheight=600\r\nkey1=78\r\nModifiers1=3\r\nkey2="
+              "80\r\nModifiers2=3\r\n");
 }
 
 TEST_F(SettingsTest, WithoutADocumentsFolderThePathStartsAtTheRoot) {
@@ -117,7 +128,9 @@ TEST_F(SettingsTest, NonAsciiDocumentsFolder) {
     EXPECT_EQ(form->Edit1.text(), "640");
     form->Edit2.setText("480");
     form->Image2.userClick();
-    EXPECT_EQ(sim::iniRead(sim.files().readFile(documents + "\\Vantrel\\Vantrel.ini").value_or(""), "PowerPoint", "height")
+    EXPECT_EQ(sim::iniRead(sim.files().readFile(documents + "\\Vantrel\\Vantrel.ini").value_or(""),
+                           "PowerPoint",
+                           "height")
                   .value_or(""),
               "480");
 }
@@ -134,7 +147,8 @@ TEST(ExceptionReport, AppendsAFullStopAfterCharactersAboveIt) {
         {"J\xC3\xBCrgen \xC3\xBC", "J\xC3\xBCrgen \xC3\xBC."},
         {"", ""},
     };
-    for (const auto& [message, shown] : cases) EXPECT_EQ(exceptionReportText(message), shown) << message;
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(exceptionReportText(message), shown) << message;
 }
 
 }  // namespace

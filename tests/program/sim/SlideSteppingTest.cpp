@@ -5,8 +5,14 @@ namespace {
 using SlideSteppingTest = VantrelTest;
 
 std::vector<std::string> sequence(const char* direction) {
-    return {"ActivePresentation", "SlideShowWindow", "View", direction, "put Visible",
-            "ActivePresentation", "SlideShowSettings", "Run"};
+    return {"ActivePresentation",
+            "SlideShowWindow",
+            "View",
+            direction,
+            "put Visible",
+            "ActivePresentation",
+            "SlideShowSettings",
+            "Run"};
 }
 
 TEST_F(SlideSteppingTest, WithAShowRunningEachCommandIssuesExactlyItsSequence) {
@@ -35,8 +41,12 @@ TEST_F(SlideSteppingTest, WithoutAShowTheShowStarts) {
     model.clearLog();
     form->NextSlide();
     EXPECT_EQ(model.callLog(),
-              (std::vector<std::string>{"ActivePresentation", "SlideShowWindow", "put Visible",
-                                        "ActivePresentation", "SlideShowSettings", "Run"}));
+              (std::vector<std::string>{"ActivePresentation",
+                                        "SlideShowWindow",
+                                        "put Visible",
+                                        "ActivePresentation",
+                                        "SlideShowSettings",
+                                        "Run"}));
     EXPECT_TRUE(model.presentation(0).slideShowRunning);
     EXPECT_EQ(model.presentation(0).currentSlide, 1);
 }
@@ -72,8 +82,14 @@ TEST_F(SlideSteppingTest, AFailedStepStillMakesPowerPointVisibleAndRunsTheShow) 
     model.fail("View", standin::Fault::Refused);
     model.clearLog();
     form->NextSlide();
-    EXPECT_EQ(model.callLog(), (std::vector<std::string>{"ActivePresentation", "SlideShowWindow", "View", "put Visible",
-                                                         "ActivePresentation", "SlideShowSettings", "Run"}));
+    EXPECT_EQ(model.callLog(),
+              (std::vector<std::string>{"ActivePresentation",
+                                        "SlideShowWindow",
+                                        "View",
+                                        "put Visible",
+                                        "ActivePresentation",
+                                        "SlideShowSettings",
+                                        "Run"}));
     EXPECT_TRUE(model.visible());
 }
 

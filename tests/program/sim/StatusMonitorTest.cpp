@@ -5,10 +5,20 @@ namespace {
 using platform::Variant;
 using StatusMonitorTest = VantrelTest;
 
-const std::vector<std::string> TickCalls = {
-    "Version", "Version", "Version", "Version", "Version", "Version",
-    "Name", "Version", "build",
-    "ActivePresentation", "Name", "ActivePresentation", "Slides", "Count"};
+const std::vector<std::string> TickCalls = {"Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Name",
+                                            "Version",
+                                            "build",
+                                            "ActivePresentation",
+                                            "Name",
+                                            "ActivePresentation",
+                                            "Slides",
+                                            "Count"};
 
 std::vector<std::string> withNewLine() {
     std::vector<std::string> calls = TickCalls;
@@ -59,15 +69,44 @@ TEST_P(Versions, TheStatusLineNamesTheRelease) {
 INSTANTIATE_TEST_SUITE_P(
     Releases, Versions,
     ::testing::Values(
-        VersionCase{"xp", Variant::text("10.0"), Variant::integer(2623), "Found Microsoft PowerPoint - (Version 10.0, build 2623, Office XP)"},
-        VersionCase{"v2003", Variant::text("11.0"), Variant::integer(5510), "Found Microsoft PowerPoint - (Version 11.0, build 5510, Office 2003)"},
-        VersionCase{"v2007", Variant::text("12.0"), Variant::integer(4518), "Found Microsoft PowerPoint - (Version 12.0, build 4518, Office 2007)"},
-        VersionCase{"v2010", Variant::text("14.0"), Variant::integer(4754), "Found Microsoft PowerPoint - (Version 14.0, build 4754, Office 2010)"},
-        VersionCase{"v2013", Variant::text("15.0"), Variant::integer(4420), "Found Microsoft PowerPoint - (Version 15.0, build 4420, Office 2013)"},
-        VersionCase{"no_row_13", Variant::text("13.0"), Variant::integer(1), "Found Microsoft PowerPoint - (Version 13.0, build 1, )"},
-        VersionCase{"no_row_17", Variant::text("17.0"), Variant::integer(1), "Found Microsoft PowerPoint - (Version 17.0, build 1, )"},
-        VersionCase{"build_as_text", Variant::text("16.0"), Variant::text("17328"), "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)"},
-        VersionCase{"build_past_32_bits", Variant::text("16.0"), Variant::integer(8589934592LL), "Found Microsoft PowerPoint - (Version 16.0, build 8589934592, Office 2016, 2019, 365)"}),
+        VersionCase{"xp",
+                    Variant::text("10.0"),
+                    Variant::integer(2623),
+                    "Found Microsoft PowerPoint - (Version 10.0, build 2623, Office XP)"},
+        VersionCase{"v2003",
+                    Variant::text("11.0"),
+                    Variant::integer(5510),
+                    "Found Microsoft PowerPoint - (Version 11.0, build 5510, Office 2003)"},
+        VersionCase{"v2007",
+                    Variant::text("12.0"),
+                    Variant::integer(4518),
+                    "Found Microsoft PowerPoint - (Version 12.0, build 4518, Office 2007)"},
+        VersionCase{"v2010",
+                    Variant::text("14.0"),
+                    Variant::integer(4754),
+                    "Found Microsoft PowerPoint - (Version 14.0, build 4754, Office 2010)"},
+        VersionCase{"v2013",
+                    Variant::text("15.0"),
+                    Variant::integer(4420),
+                    "Found Microsoft PowerPoint - (Version 15.0, build 4420, Office 2013)"},
+        VersionCase{"no_row_13",
+                    Variant::text("13.0"),
+                    Variant::integer(1),
+                    "Found Microsoft PowerPoint - (Version 13.0, build 1, )"},
+        VersionCase{"no_row_17",
+                    Variant::text("17.0"),
+                    Variant::integer(1),
+                    "Found Microsoft PowerPoint - (Version 17.0, build 1, )"},
+        VersionCase{
+            "build_as_text",
+            Variant::text("16.0"),
+            Variant::text("17328"),
+            "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)"},
+        VersionCase{"build_past_32_bits",
+                    Variant::text("16.0"),
+                    Variant::integer(8589934592LL),
+                    "Found Microsoft PowerPoint - (Version 16.0, build 8589934592, Office 2016, "
+                    "2019, 365)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NotFoundCase {
@@ -96,10 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, NotFound,
     ::testing::Values(
         NotFoundCase{"no_presentation", [](standin::PowerPointModel& m) { m.closeAll(); }},
-        NotFoundCase{"build_not_a_number", [](standin::PowerPointModel& m) { m.setBuild(Variant::text("abc")); }},
-        NotFoundCase{"version_refused", [](standin::PowerPointModel& m) { m.fail("Version", standin::Fault::Refused); }},
-        NotFoundCase{"count_rejected", [](standin::PowerPointModel& m) { m.fail("Count", standin::Fault::CallRejected); }},
-        NotFoundCase{"slides_wrong_type", [](standin::PowerPointModel& m) { m.fail("Slides", standin::Fault::WrongType); }}),
+        NotFoundCase{"build_not_a_number",
+                     [](standin::PowerPointModel& m) { m.setBuild(Variant::text("abc")); }},
+        NotFoundCase{
+            "version_refused",
+            [](standin::PowerPointModel& m) { m.fail("Version", standin::Fault::Refused); }},
+        NotFoundCase{
+            "count_rejected",
+            [](standin::PowerPointModel& m) { m.fail("Count", standin::Fault::CallRejected); }},
+        NotFoundCase{
+            "slides_wrong_type",
+            [](standin::PowerPointModel& m) { m.fail("Slides", standin::Fault::WrongType); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatusMonitorTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {

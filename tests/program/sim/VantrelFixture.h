@@ -12,7 +12,8 @@
 class VantrelTest : public ::testing::Test {
 protected:
     static constexpr const char* Documents = "C:\\Users\\Presenter\\Documents";
-    static constexpr const char* SettingsPath = "C:\\Users\\Presenter\\Documents\\Vantrel\\Vantrel.ini";
+    static constexpr const char* SettingsPath =
+        "C:\\Users\\Presenter\\Documents\\Vantrel\\Vantrel.ini";
 
     standin::SimWorld sim;
     std::unique_ptr<TForm1> form;

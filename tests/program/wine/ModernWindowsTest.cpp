@@ -7,10 +7,12 @@
 
 namespace {
 
-const platform::Rect TargetFrame{60, 40, 60 + 1188, 40 + 720};  // the default size, at the stand-in's corner
+const platform::Rect TargetFrame{
+    60, 40, 60 + 1188, 40 + 720};  // the default size, at the stand-in's corner
 
 std::vector<std::string> standInArgs(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--presentation", "Keynote.pptx:12", "--rect", "60,40,800,600"};
+    std::vector<std::string> args = {
+        "--presentation", "Keynote.pptx:12", "--rect", "60,40,800,600"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -22,8 +24,11 @@ protected:
 
 TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
     const std::string manifest = probe::embeddedManifest(VT_VANTREL_EXE);
-    for (const char* part : {"<dpiAwareness", "PerMonitorV2", "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-                             "level=\"asInvoker\"", "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"})
+    for (const char* part : {"<dpiAwareness",
+                             "PerMonitorV2",
+                             "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                             "level=\"asInvoker\"",
+                             "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part << " not in:\n" << manifest;
 
     EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductName"), "Vantrel");
@@ -98,7 +103,8 @@ TEST_F(AtHighDpiTest, TheFrameGetsThePhysicalSizeAndTheWindowScales) {
     EXPECT_EQ(client.x, 780);
     EXPECT_EQ(client.y, 408);
     // 128, 46, 248, 65 at 96 DPI, in the sizing panel.
-    EXPECT_EQ(probe::rectInParent(app.control("Rightsize now!")), (platform::Rect{192, 69, 372, 98}));
+    EXPECT_EQ(probe::rectInParent(app.control("Rightsize now!")),
+              (platform::Rect{192, 69, 372, 98}));
     app.exit();
 }
 

@@ -11,8 +11,16 @@ const std::string FoundLine =
 constexpr int CtrlAlt = 2 | 1;
 
 std::vector<std::string> standInArgs(const std::string& presentation = "Keynote.pptx:12") {
-    return {"--name", "Microsoft PowerPoint", "--version", "16.0", "--build", "17328",
-            "--presentation", presentation, "--rect", "60,40,800,600"};
+    return {"--name",
+            "Microsoft PowerPoint",
+            "--version",
+            "16.0",
+            "--build",
+            "17328",
+            "--presentation",
+            presentation,
+            "--rect",
+            "60,40,800,600"};
 }
 
 class PowerPointLinkTest : public ::testing::Test {
@@ -41,7 +49,8 @@ TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
     ppt.reset();
     EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 3s));
     EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(rightsize); }, 2s));
-    EXPECT_EQ(app.control("Please start PowerPoint!"), probe::findChildByText(app.window(), "Please start PowerPoint!"));
+    EXPECT_EQ(app.control("Please start PowerPoint!"),
+              probe::findChildByText(app.window(), "Please start PowerPoint!"));
 
     testsupport::StandInProcess again(standInArgs("Q&A.pptx:12"));
     EXPECT_TRUE(app.waitForText(FoundLine, 3s));
@@ -53,12 +62,20 @@ TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
 TEST_F(PowerPointLinkTest, TheFrameIsSizedAtStartAndSizedBackWithinTwoSeconds) {
     testsupport::StandInProcess ppt(standInArgs());
     VantrelApp app;
-    ASSERT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == platform::Rect{60, 40, 1248, 760}; }, 3s))
+    ASSERT_TRUE(probe::waitUntil(
+        [&] {
+            return ppt.frameRect() == platform::Rect{60, 40, 1248, 760};
+        },
+        3s))
         << ppt.frameRect().width() << "x" << ppt.frameRect().height();
 
     probe::moveWindow(ppt.frame(), {60, 40, 700, 500});
     ASSERT_EQ(ppt.frameRect(), (platform::Rect{60, 40, 700, 500}));
-    EXPECT_TRUE(probe::waitUntil([&] { return ppt.frameRect() == platform::Rect{60, 40, 1248, 760}; }, 2500ms));
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            return ppt.frameRect() == platform::Rect{60, 40, 1248, 760};
+        },
+        2500ms));
 }
 
 TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
@@ -73,13 +90,23 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     probe::pressKeys(CtrlAlt, 'N');
     ASSERT_TRUE(slideBecomes(ppt, 2));
     // The status poll's calls come before or after the command's, never among them.
-    const std::vector<std::string> expected = {"ActivePresentation", "SlideShowWindow", "View", "next", "put Visible",
-                                               "ActivePresentation", "SlideShowSettings", "Run"};
+    const std::vector<std::string> expected = {"ActivePresentation",
+                                               "SlideShowWindow",
+                                               "View",
+                                               "next",
+                                               "put Visible",
+                                               "ActivePresentation",
+                                               "SlideShowSettings",
+                                               "Run"};
     std::vector<std::string> log;
-    EXPECT_TRUE(probe::waitUntil([&] {
-        log = ppt.callLog();
-        return std::search(log.begin(), log.end(), expected.begin(), expected.end()) != log.end();
-    }, 2s)) << ::testing::PrintToString(log);
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            log = ppt.callLog();
+            return std::search(log.begin(), log.end(), expected.begin(), expected.end()) !=
+                   log.end();
+        },
+        2s))
+        << ::testing::PrintToString(log);
 
     probe::pressKeys(CtrlAlt, 'P');
     EXPECT_TRUE(slideBecomes(ppt, 1));
@@ -114,16 +141,25 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     }
     ASSERT_EQ(probe::hotKeyOf(field), ctrlAltM);
     probe::Window save = 0;
-    ASSERT_TRUE(probe::waitUntil([&] { return (save = probe::childAt(app.window(), {12, 226})) &&
-                                              probe::rectInParent(save).width() == 18; }, 3s));
+    ASSERT_TRUE(probe::waitUntil(
+        [&] {
+            return (save = probe::childAt(app.window(), {12, 226})) &&
+                   probe::rectInParent(save).width() == 18;
+        },
+        3s));
     probe::click(save);
     // Save writes key by key; the file may be read between two of them.
     const std::string saved = "key1=77\r\nModifiers1=3\r\n";
     std::string file;
-    EXPECT_TRUE(probe::waitUntil([&] {
-        file = std::filesystem::exists(paths::settingsFile()) ? paths::read(paths::settingsFile()) : "";
-        return file.find(saved) != std::string::npos;
-    }, 3s)) << file;
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            file = std::filesystem::exists(paths::settingsFile())
+                       ? paths::read(paths::settingsFile())
+                       : "";
+            return file.find(saved) != std::string::npos;
+        },
+        3s))
+        << file;
 
     probe::bringToForeground(ppt.frame());
     probe::pressKeys(CtrlAlt, 'N');

@@ -28,7 +28,9 @@ private:
     public:
         explicit ScratchShell(std::string documents) : documents_(std::move(documents)) {}
         std::string documentsFolder() override { return documents_; }
-        bool createDirectories(const std::string& path) override { return real_.createDirectories(path); }
+        bool createDirectories(const std::string& path) override {
+            return real_.createDirectories(path);
+        }
 
     private:
         std::string documents_;
@@ -39,6 +41,13 @@ private:
     sim::SimPlatform sim_;
     ScratchShell shell_;
     win32::Win32Profile profile_;
-    platform::Platform platform_{sim_.application(), sim_.windows(), shell_, profile_, sim_.automation(),
-                                 sim_.hotkeys(), sim_.clock(), sim_.tray(), sim_.host()};
+    platform::Platform platform_{sim_.application(),
+                                 sim_.windows(),
+                                 shell_,
+                                 profile_,
+                                 sim_.automation(),
+                                 sim_.hotkeys(),
+                                 sim_.clock(),
+                                 sim_.tray(),
+                                 sim_.host()};
 };

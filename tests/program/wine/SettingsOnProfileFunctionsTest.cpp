@@ -39,7 +39,8 @@ TEST_F(ProfileFunctions, FirstStartCreatesTheFolderAndSaveWritesTheKeys) {
     form->Edit1.setText("1280");
     form->Image2.userClick();
     EXPECT_EQ(paths::read(file()),
-              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1280\r\nheight=720\r\n");
+              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth="
+              "1280\r\nheight=720\r\n");
 }
 
 TEST_F(ProfileFunctions, ARefusedWriteIsReportedWithThePath) {

@@ -26,15 +26,20 @@ TEST_F(StartupTest, SaveWritesTheSettingsAndTheNextStartReadsThem) {
         probe::setText(width, "1000");
         // The save picture in the right card's foot bar shows once a size changed.
         probe::Window save = 0;
-        ASSERT_TRUE(probe::waitUntil([&] { return (save = probe::childAt(app.window(), {275, 229})) &&
-                                                  probe::rectInParent(save).width() == 18; },
-                                     5s));
+        ASSERT_TRUE(probe::waitUntil(
+            [&] {
+                return (save = probe::childAt(app.window(), {275, 229})) &&
+                       probe::rectInParent(save).width() == 18;
+            },
+            5s));
         probe::click(save);
-        ASSERT_TRUE(probe::waitUntil([] { return std::filesystem::exists(paths::settingsFile()); }, 5s));
+        ASSERT_TRUE(
+            probe::waitUntil([] { return std::filesystem::exists(paths::settingsFile()); }, 5s));
         app.exit();
     }
     EXPECT_EQ(paths::read(paths::settingsFile()),
-              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1000\r\nheight=720\r\n");
+              "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth="
+              "1000\r\nheight=720\r\n");
     VantrelApp again;
     EXPECT_NE(again.controlOfClass("Edit", "1000"), 0u);
     again.exit();
@@ -45,7 +50,8 @@ TEST_F(StartupTest, ANonAsciiDocumentsFolderHoldsTheSettings) {
     std::filesystem::remove_all(std::filesystem::u8path(documents));
     probe::DocumentsFolderOverride override(documents);
     ASSERT_EQ(win32::Win32Shell().documentsFolder(), documents);
-    paths::write(std::filesystem::u8path(documents + "\\Vantrel\\Vantrel.ini"), "[PowerPoint]\r\nwidth=0x500\r\n");
+    paths::write(std::filesystem::u8path(documents + "\\Vantrel\\Vantrel.ini"),
+                 "[PowerPoint]\r\nwidth=0x500\r\n");
     VantrelApp app;
     EXPECT_NE(app.controlOfClass("Edit", "1280"), 0u);
     app.exit();

@@ -36,7 +36,8 @@ public:
     }
 
     bool waitForText(const std::string& text, std::chrono::milliseconds timeout = 5s) const {
-        return probe::waitUntil([&] { return probe::findChildByText(window_, text) != 0; }, timeout);
+        return probe::waitUntil([&] { return probe::findChildByText(window_, text) != 0; },
+                                timeout);
     }
 
     void exit() {

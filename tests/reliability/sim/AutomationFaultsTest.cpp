@@ -15,18 +15,40 @@ using standin::Fault;
 const char* const NotFound = "Please start PowerPoint!";
 
 // A tick whose presentation line changed: the fourteen calls, then the five that compose it anew.
-const std::vector<std::string> TickCalls = {
-    "Version", "Version", "Version", "Version", "Version", "Version", "Name", "Version", "build",
-    "ActivePresentation", "Name", "ActivePresentation", "Slides", "Count",
-    "ActivePresentation", "Name", "ActivePresentation", "Slides", "Count"};
+const std::vector<std::string> TickCalls = {"Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Version",
+                                            "Name",
+                                            "Version",
+                                            "build",
+                                            "ActivePresentation",
+                                            "Name",
+                                            "ActivePresentation",
+                                            "Slides",
+                                            "Count",
+                                            "ActivePresentation",
+                                            "Name",
+                                            "ActivePresentation",
+                                            "Slides",
+                                            "Count"};
 
 // NextSlide with a show running.
-const std::vector<std::string> SlideCalls = {"ActivePresentation", "SlideShowWindow", "View", "next",
-                                             "put Visible", "ActivePresentation", "SlideShowSettings", "Run"};
+const std::vector<std::string> SlideCalls = {"ActivePresentation",
+                                             "SlideShowWindow",
+                                             "View",
+                                             "next",
+                                             "put Visible",
+                                             "ActivePresentation",
+                                             "SlideShowSettings",
+                                             "Run"};
 
-const std::pair<Fault, const char*> FaultKinds[] = {
-    {Fault::Refused, "Refused"}, {Fault::CallRejected, "CallRejected"}, {Fault::ServerGone, "ServerGone"},
-    {Fault::WrongType, "WrongType"}};
+const std::pair<Fault, const char*> FaultKinds[] = {{Fault::Refused, "Refused"},
+                                                    {Fault::CallRejected, "CallRejected"},
+                                                    {Fault::ServerGone, "ServerGone"},
+                                                    {Fault::WrongType, "WrongType"}};
 
 struct CallFault {
     std::string name;
@@ -40,7 +62,8 @@ std::vector<CallFault> everyCallFault(const std::vector<std::string>& calls) {
     std::vector<CallFault> cases;
     for (std::size_t i = 0; i < calls.size(); ++i)
         for (const auto& [fault, kind] : FaultKinds) {
-            std::string member = calls[i].rfind("put ", 0) == 0 ? "put_" + calls[i].substr(4) : calls[i];
+            std::string member =
+                calls[i].rfind("put ", 0) == 0 ? "put_" + calls[i].substr(4) : calls[i];
             cases.push_back({"call" + std::to_string(i) + "_" + member + "_" + kind, i, fault});
         }
     return cases;
@@ -65,7 +88,9 @@ protected:
         EXPECT_FALSE(form->pptimage.visible());
     }
     void expectFound(const std::string& presentationLine) {
-        EXPECT_EQ(form->Label1.caption(), "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)");
+        EXPECT_EQ(
+            form->Label1.caption(),
+            "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)");
         EXPECT_EQ(form->Label7.caption(), presentationLine);
         EXPECT_TRUE(form->Panel1.visible());
         EXPECT_TRUE(form->pptimage.visible());
@@ -87,7 +112,8 @@ TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
     sim.clock().advance(1000);
     expectReset();
     // The tick stopped at the failed call.
-    const std::vector<std::string> upToTheFault(TickCalls.begin(), TickCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
+    const std::vector<std::string> upToTheFault(
+        TickCalls.begin(), TickCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
     EXPECT_EQ(model.callLog(), upToTheFault);
     EXPECT_NE(PowerPointApp, nullptr);
 
@@ -97,7 +123,8 @@ TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
     EXPECT_TRUE(sim.application().boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, TickFaults, ::testing::ValuesIn(everyCallFault(TickCalls)), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryCall, TickFaults, ::testing::ValuesIn(everyCallFault(TickCalls)),
+                         caseName);
 
 struct AttachFault {
     const char* name;
@@ -109,11 +136,16 @@ using AttachFaults = TickDisplay;
 
 TEST_F(AttachFaults, AFailedAttachResetsTheDisplayAndKeepsTheReference) {
     const AttachFault cases[] = {
-        {"not running", [](standin::SimWorld& s) { s.stopPowerPoint(); },
+        {"not running",
+         [](standin::SimWorld& s) { s.stopPowerPoint(); },
          [](standin::SimWorld& s) { s.startPowerPoint().openPresentation("Keynote.pptx", 13); }},
-        {"not installed", [](standin::SimWorld& s) { s.automation().uninstall(standin::SimWorld::powerPointProgId); },
+        {"not installed",
          [](standin::SimWorld& s) {
-             s.automation().registerActive(standin::SimWorld::powerPointProgId, s.powerPoint()->application());
+             s.automation().uninstall(standin::SimWorld::powerPointProgId);
+         },
+         [](standin::SimWorld& s) {
+             s.automation().registerActive(standin::SimWorld::powerPointProgId,
+                                           s.powerPoint()->application());
              s.powerPoint()->presentation(0).slideCount = 13;
          }},
     };
@@ -158,7 +190,8 @@ TEST_P(SlideCommandFaults, StaySilentAndGoOnAsFarAsTheRulesSay) {
     const bool raised = !(c.fault == Fault::WrongType && (member == "next" || member == "Run"));
     std::vector<std::string> expected = SlideCalls;
     if (raised) {
-        expected.assign(SlideCalls.begin(), SlideCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
+        expected.assign(SlideCalls.begin(),
+                        SlideCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
         // A failure in the step itself still lets PowerPoint come up with the show.
         if (c.call < 4) expected.insert(expected.end(), SlideCalls.begin() + 4, SlideCalls.end());
     }
@@ -170,7 +203,8 @@ TEST_P(SlideCommandFaults, StaySilentAndGoOnAsFarAsTheRulesSay) {
     EXPECT_EQ(form->Label7.caption(), line);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, SlideCommandFaults, ::testing::ValuesIn(everyCallFault(SlideCalls)), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryCall, SlideCommandFaults,
+                         ::testing::ValuesIn(everyCallFault(SlideCalls)), caseName);
 
 struct OddValue {
     const char* name;
@@ -191,45 +225,94 @@ std::string found(const std::string& name, const std::string& version, const std
 
 std::vector<OddValue> oddValues() {
     const auto name = [](Variant v) { return [v](standin::PowerPointModel& m) { m.setName(v); }; };
-    const auto version = [](Variant v) { return [v](standin::PowerPointModel& m) { m.setVersion(v); }; };
-    const auto build = [](Variant v) { return [v](standin::PowerPointModel& m) { m.setBuild(v); }; };
+    const auto version = [](Variant v) {
+        return [v](standin::PowerPointModel& m) { m.setVersion(v); };
+    };
+    const auto build = [](Variant v) {
+        return [v](standin::PowerPointModel& m) { m.setBuild(v); };
+    };
     const auto presentation = [](const std::string& n) {
         return [n](standin::PowerPointModel& m) { m.presentation(0).name = n; };
     };
     const std::string keynote = "Keynote.pptx (12 slides)";
     const std::string pp = "Microsoft PowerPoint";
     return {
-        {"long_application_name", name(Variant::text(LongName)), found(LongName, "16.0", "16130", Release), keynote},
-        {"long_presentation_name", presentation(LongName), found(pp, "16.0", "16130", Release), LongName + " (12 slides)"},
-        {"non_ascii_names", [](standin::PowerPointModel& m) {
-             m.setName(Variant::text("PowerPoint \xE2\x80\x94 J\xC3\xBCrgen \xE6\x97\xA5\xE6\x9C\xAC"));
-             m.presentation(0).name = "\xF0\x9F\x98\x80 \xC3\x9C" "bersicht.pptx";
+        {"long_application_name",
+         name(Variant::text(LongName)),
+         found(LongName, "16.0", "16130", Release),
+         keynote},
+        {"long_presentation_name",
+         presentation(LongName),
+         found(pp, "16.0", "16130", Release),
+         LongName + " (12 slides)"},
+        {"non_ascii_names",
+         [](standin::PowerPointModel& m) {
+             m.setName(
+                 Variant::text("PowerPoint \xE2\x80\x94 J\xC3\xBCrgen \xE6\x97\xA5\xE6\x9C\xAC"));
+             m.presentation(0).name =
+                 "\xF0\x9F\x98\x80 \xC3\x9C"
+                 "bersicht.pptx";
          },
-         found("PowerPoint \xE2\x80\x94 J\xC3\xBCrgen \xE6\x97\xA5\xE6\x9C\xAC", "16.0", "16130", Release),
-         "\xF0\x9F\x98\x80 \xC3\x9C" "bersicht.pptx (12 slides)"},
-        {"ampersands", [](standin::PowerPointModel& m) {
+         found("PowerPoint \xE2\x80\x94 J\xC3\xBCrgen \xE6\x97\xA5\xE6\x9C\xAC",
+               "16.0",
+               "16130",
+               Release),
+         "\xF0\x9F\x98\x80 \xC3\x9C"
+         "bersicht.pptx (12 slides)"},
+        {"ampersands",
+         [](standin::PowerPointModel& m) {
              m.setName(Variant::text("P&P"));
              m.presentation(0).name = "Q&A && more.pptx";
          },
-         found("P&P", "16.0", "16130", Release), "Q&A && more.pptx (12 slides)"},
-        {"empty_names", [](standin::PowerPointModel& m) {
+         found("P&P", "16.0", "16130", Release),
+         "Q&A && more.pptx (12 slides)"},
+        {"empty_names",
+         [](standin::PowerPointModel& m) {
              m.setName(Variant::text(""));
              m.presentation(0).name = "";
          },
-         found("", "16.0", "16130", Release), " (12 slides)"},
-        {"name_as_integer", name(Variant::integer(42)), found("42", "16.0", "16130", Release), keynote},
-        {"build_as_text_with_blanks", build(Variant::text(" 17328 ")), found(pp, "16.0", "17328", Release), keynote},
-        {"build_as_negative_text", build(Variant::text("-1")), found(pp, "16.0", "-1", Release), keynote},
-        {"build_as_text_past_64_bits", build(Variant::text("99999999999999999999")), std::nullopt, ""},
+         found("", "16.0", "16130", Release),
+         " (12 slides)"},
+        {"name_as_integer",
+         name(Variant::integer(42)),
+         found("42", "16.0", "16130", Release),
+         keynote},
+        {"build_as_text_with_blanks",
+         build(Variant::text(" 17328 ")),
+         found(pp, "16.0", "17328", Release),
+         keynote},
+        {"build_as_negative_text",
+         build(Variant::text("-1")),
+         found(pp, "16.0", "-1", Release),
+         keynote},
+        {"build_as_text_past_64_bits",
+         build(Variant::text("99999999999999999999")),
+         std::nullopt,
+         ""},
         {"build_as_text_with_a_suffix", build(Variant::text("17328abc")), std::nullopt, ""},
-        {"build_as_double_rounds_half_to_even", build(Variant::real(17328.5)), found(pp, "16.0", "17328", Release), keynote},
-        {"build_as_double_rounds_up", build(Variant::real(17329.5)), found(pp, "16.0", "17330", Release), keynote},
+        {"build_as_double_rounds_half_to_even",
+         build(Variant::real(17328.5)),
+         found(pp, "16.0", "17328", Release),
+         keynote},
+        {"build_as_double_rounds_up",
+         build(Variant::real(17329.5)),
+         found(pp, "16.0", "17330", Release),
+         keynote},
         {"build_as_double_past_64_bits", build(Variant::real(1e300)), std::nullopt, ""},
         {"build_empty", build(Variant()), found(pp, "16.0", "0", Release), keynote},
-        {"version_as_integer", version(Variant::integer(16)), found(pp, "16", "16130", ", )"), keynote},
-        {"version_as_double", version(Variant::real(16.0)), found(pp, "16", "16130", ", )"), keynote},
+        {"version_as_integer",
+         version(Variant::integer(16)),
+         found(pp, "16", "16130", ", )"),
+         keynote},
+        {"version_as_double",
+         version(Variant::real(16.0)),
+         found(pp, "16", "16130", ", )"),
+         keynote},
         {"version_empty", version(Variant()), found(pp, "", "16130", ", )"), keynote},
-        {"version_with_a_blank", version(Variant::text("16.0 ")), found(pp, "16.0 ", "16130", ", )"), keynote},
+        {"version_with_a_blank",
+         version(Variant::text("16.0 ")),
+         found(pp, "16.0 ", "16130", ", )"),
+         keynote},
     };
 }
 

@@ -11,12 +11,14 @@ using BadTyping = VantrelTest;
 TEST_F(BadTyping, EveryCharacterButDigitsAndBackspaceIsRefusedByName) {
     std::vector<std::pair<char32_t, std::string>> refused;
     for (char32_t c = 1; c <= 127; ++c)
-        if (c != 8 && (c < '0' || c > '9')) refused.emplace_back(c, std::string(1, static_cast<char>(c)));
-    refused.insert(refused.end(), {{U'\u00FC', "\xC3\xBC"},
-                                   {U'\u20AC', "\xE2\x82\xAC"},
-                                   {U'\u0661', "\xD9\xA1"},          // ARABIC-INDIC DIGIT ONE
-                                   {U'\uFF11', "\xEF\xBC\x91"},      // FULLWIDTH DIGIT ONE
-                                   {U'\U0001F600', "\xF0\x9F\x98\x80"}});
+        if (c != 8 && (c < '0' || c > '9'))
+            refused.emplace_back(c, std::string(1, static_cast<char>(c)));
+    refused.insert(refused.end(),
+                   {{U'\u00FC', "\xC3\xBC"},
+                    {U'\u20AC', "\xE2\x82\xAC"},
+                    {U'\u0661', "\xD9\xA1"},      // ARABIC-INDIC DIGIT ONE
+                    {U'\uFF11', "\xEF\xBC\x91"},  // FULLWIDTH DIGIT ONE
+                    {U'\U0001F600', "\xF0\x9F\x98\x80"}});
     start();
     for (platform::Control* field : {&form->Edit1, &form->Edit2}) {
         const std::string text = field->text();
@@ -45,11 +47,18 @@ struct SizeUse {
 };
 
 TEST_F(BadTyping, SizesThatAreNoIntegerAreReportedAndNeverMoveTheWindow) {
-    const char* const texts[] = {"", "2147483648", "-2147483649", "4294967296", "99999999999999999999", "+", "-", "1e3"};
+    const char* const texts[] = {
+        "", "2147483648", "-2147483649", "4294967296", "99999999999999999999", "+", "-", "1e3"};
     const SizeUse uses[] = {
         {"Rightsize now!", [](TForm1& f, standin::SimWorld&, bool) { f.Button1.userClick(); }},
-        {"+1", [](TForm1& f, standin::SimWorld&, bool width) { (width ? f.Button7 : f.Button10).userClick(); }},
-        {"-1", [](TForm1& f, standin::SimWorld&, bool width) { (width ? f.Button8 : f.Button9).userClick(); }},
+        {"+1",
+         [](TForm1& f, standin::SimWorld&, bool width) {
+             (width ? f.Button7 : f.Button10).userClick();
+         }},
+        {"-1",
+         [](TForm1& f, standin::SimWorld&, bool width) {
+             (width ? f.Button8 : f.Button9).userClick();
+         }},
         {"timer", [](TForm1&, standin::SimWorld& s, bool) { s.clock().advance(2000); }},
         {"tray menu", [](TForm1& f, standin::SimWorld&, bool) { f.Rightsizenow1.onClick(); }},
         {"save", [](TForm1& f, standin::SimWorld&, bool) { f.Image2.userClick(); }},
@@ -65,7 +74,9 @@ TEST_F(BadTyping, SizesThatAreNoIntegerAreReportedAndNeverMoveTheWindow) {
             for (const SizeUse& use : uses) {
                 sim.application().clearBoxes();
                 use.use(*form, sim, width);
-                EXPECT_EQ(boxTexts(), std::vector<std::string>{"'" + std::string(text) + "' is not a valid integer value."})
+                EXPECT_EQ(boxTexts(),
+                          std::vector<std::string>{"'" + std::string(text) +
+                                                   "' is not a valid integer value."})
                     << field.name() << " '" << text << "' " << use.name;
                 EXPECT_EQ(field.text(), text) << use.name;
             }

@@ -10,7 +10,8 @@
 
 namespace {
 
-const std::string OldFile = "; kept\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nwidth=800\r\ncolour=red\r\n[Last]\r\nx=1";
+const std::string OldFile =
+    "; kept\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nwidth=800\r\ncolour=red\r\n[Last]\r\nx=1";
 
 struct Paths {
     std::string users, documents, folder, file;
@@ -25,7 +26,8 @@ struct Cause {
 void PrintTo(const Cause& c, std::ostream* os) { *os << c.name; }
 
 const Cause Causes[] = {
-    {"read_only_file", [](sim::SimFileSystem& f, const Paths& p) { f.setReadOnly(p.file, true); },
+    {"read_only_file",
+     [](sim::SimFileSystem& f, const Paths& p) { f.setReadOnly(p.file, true); },
      [](sim::SimFileSystem& f, const Paths& p) { f.setReadOnly(p.file, false); }},
     // The folder went away with the file, and nothing may be created where it was.
     {"documents_folder_missing",
@@ -51,7 +53,8 @@ class SaveFailures : public VantrelTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(SaveFailures, ReportThePathAndLeaveEverythingForAnotherTry) {
     const Cause& cause = GetParam();
-    const Paths paths{"C:\\Users\\Presenter", Documents, std::string(Documents) + "\\Vantrel", SettingsPath};
+    const Paths paths{
+        "C:\\Users\\Presenter", Documents, std::string(Documents) + "\\Vantrel", SettingsPath};
     writeSettings(OldFile);
     start();
     form->Button4.userClick();  // hotkeys off: Save must bring them back
@@ -65,7 +68,8 @@ TEST_P(SaveFailures, ReportThePathAndLeaveEverythingForAnotherTry) {
     cause.arise(sim.files(), paths);
     form->Image2.userClick();
 
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{std::string("Unable to write to ") + SettingsPath + "."});
+    ASSERT_EQ(boxTexts(),
+              std::vector<std::string>{std::string("Unable to write to ") + SettingsPath + "."});
     EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
     // The hotkeys were registered again from the fields before the write.
     EXPECT_TRUE(form->controlpptx.checked());

@@ -27,8 +27,8 @@ bool isSetting(const std::string& line) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) return false;
     const std::string key = lower(trimmed(line.substr(0, equals)));
-    return key == "key1" || key == "key2" || key == "modifiers1" || key == "modifiers2" || key == "width" ||
-           key == "height";
+    return key == "key1" || key == "key2" || key == "modifiers1" || key == "modifiers2" ||
+           key == "width" || key == "height";
 }
 
 }  // namespace

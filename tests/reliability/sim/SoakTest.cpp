@@ -46,14 +46,18 @@ TEST_F(SoakTest, ADayOfTicksKeepsTheDisplayRightAndHoldsNothingMore) {
         const int t = second % Cycle;
         if (t == 0) {
             const std::optional<std::size_t> now = heapInUse();
-            if (stretchStart && now) heapGrowth += static_cast<std::int64_t>(*now) - static_cast<std::int64_t>(*stretchStart);
+            if (stretchStart && now)
+                heapGrowth +=
+                    static_cast<std::int64_t>(*now) - static_cast<std::int64_t>(*stretchStart);
             sim.stopPowerPoint();
             running = nullptr;
         }
         if (t == 30) launch();
         if (running) {
-            if (t % 60 == 45 && running->activePresentation()) ++running->activePresentation()->slideCount;
-            if (t == 120) running->openPresentation("Deck " + std::to_string(second % 7) + ".pptx", 3);
+            if (t % 60 == 45 && running->activePresentation())
+                ++running->activePresentation()->slideCount;
+            if (t == 120)
+                running->openPresentation("Deck " + std::to_string(second % 7) + ".pptx", 3);
             if (t == 200) running->closeAll();
             if (t == 230) running->openPresentation("Keynote.pptx", 12);
             if (t % 90 == 20) sim.windows().setRect(sim.powerPointWindow(), Dragged);
@@ -66,11 +70,14 @@ TEST_F(SoakTest, ADayOfTicksKeepsTheDisplayRightAndHoldsNothingMore) {
         if (second % 29 == 0) pressed = sim.hotkeys().press(CtrlAlt, 'P');
 
         standin::Presentation* active = running ? running->activePresentation() : nullptr;
-        const std::string line = active ? active->name + " (" + std::to_string(active->slideCount) + " slides)" : "";
-        if ((form->Label1.caption() == "Please start PowerPoint!") == (active != nullptr) || form->Label7.caption() != line)
+        const std::string line =
+            active ? active->name + " (" + std::to_string(active->slideCount) + " slides)" : "";
+        if ((form->Label1.caption() == "Please start PowerPoint!") == (active != nullptr) ||
+            form->Label7.caption() != line)
             ++wrongDisplay;
         if (pressed && active && !active->slideShowRunning) ++showNotStarted;
-        if (running && t % 90 == 24 && !(frame() == platform::Rect{50, 40, 50 + 1188, 40 + 720})) ++notResized;
+        if (running && t % 90 == 24 && !(frame() == platform::Rect{50, 40, 50 + 1188, 40 + 720}))
+            ++notResized;
 
         // The simulated platform's own records would grow; they are not the program's.
         if (running) running->clearLog();
@@ -92,7 +99,8 @@ TEST_F(SoakTest, ADayOfTicksKeepsTheDisplayRightAndHoldsNothingMore) {
     if (heapInUse()) {
         // One lost allocation per tick would come to over a megabyte.
         EXPECT_LT(heapGrowth, 256 * 1024) << "bytes";
-        std::cout << "heap growth over the stretches between restarts: " << heapGrowth << " bytes\n";
+        std::cout << "heap growth over the stretches between restarts: " << heapGrowth
+                  << " bytes\n";
     }
 }
 

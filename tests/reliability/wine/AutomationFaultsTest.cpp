@@ -42,15 +42,21 @@ struct FaultRow {
 
 // Every name of a tick fails once, and every kind of failure on two names.
 const FaultRow FaultRows[] = {
-    {"Version", "refused"}, {"Name", "rejected"},  {"build", "gone"},
-    {"ActivePresentation", "wrongtype"}, {"Slides", "refused"}, {"Count", "rejected"},
-    {"ActivePresentation", "gone"}, {"build", "wrongtype"},
+    {"Version", "refused"},
+    {"Name", "rejected"},
+    {"build", "gone"},
+    {"ActivePresentation", "wrongtype"},
+    {"Slides", "refused"},
+    {"Count", "rejected"},
+    {"ActivePresentation", "gone"},
+    {"build", "wrongtype"},
 };
 
 TEST_F(AutomationFaults, EachFailingNameResetsTheStatusAndTheLinesComeBackAfterwards) {
     for (const FaultRow& row : FaultRows) {
         SCOPED_TRACE(std::string(row.name) + " " + row.kind);
-        ppt->control()->call("Fail", {Variant::text(row.name), Variant::text(row.kind), Variant::boolean(true)});
+        ppt->control()->call(
+            "Fail", {Variant::text(row.name), Variant::text(row.kind), Variant::boolean(true)});
         EXPECT_TRUE(statusBecomes(NotFound)) << statusLine(*app);
         EXPECT_EQ(probe::findChildByText(app->window(), DeckLine), 0u);
         pressHotkeysAndExpectSilence();
@@ -71,19 +77,31 @@ struct OddRow {
 std::vector<OddRow> oddRows() {
     const std::string longName(100000, 'N');
     const std::string tail = " - (Version 16.0, build 17328, Office 2016, 2019, 365)";
-    const std::string cyrillic = "\xD0\x9F\xD0\xB0\xD1\x83\xD1\x8D\xD1\x80\xD0\x9F\xD0\xBE\xD0\xB9\xD0\xBD\xD1\x82 \xE2\x9C\x93";
+    const std::string cyrillic =
+        "\xD0\x9F\xD0\xB0\xD1\x83\xD1\x8D\xD1\x80\xD0\x9F\xD0\xBE\xD0\xB9\xD0\xBD\xD1\x82 "
+        "\xE2\x9C\x93";
     return {
-        {"a name of 100,000 characters", "Name", Variant::text(longName), "Found " + longName + tail},
+        {"a name of 100,000 characters",
+         "Name",
+         Variant::text(longName),
+         "Found " + longName + tail},
         {"a non-ASCII name", "Name", Variant::text(cyrillic), "Found " + cyrillic + tail},
         {"an ampersand", "Name", Variant::text("&"), "Found &" + tail},
         {"an empty name", "Name", Variant::text(""), "Found " + tail},
         {"a build as text", "Build", Variant::text("abc"), NotFound},
-        {"a build as digits", "Build", Variant::text("12345678901234"),
-         "Found Microsoft PowerPoint - (Version 16.0, build 12345678901234, Office 2016, 2019, 365)"},
+        {"a build as digits",
+         "Build",
+         Variant::text("12345678901234"),
+         "Found Microsoft PowerPoint - (Version 16.0, build 12345678901234, Office 2016, 2019, "
+         "365)"},
         {"a build past 64 bits", "Build", Variant::text("99999999999999999999"), NotFound},
-        {"a version without a release", "Version", Variant::text("13.0"),
+        {"a version without a release",
+         "Version",
+         Variant::text("13.0"),
          "Found Microsoft PowerPoint - (Version 13.0, build 17328, )"},
-        {"a number as version", "Version", Variant::integer(16),
+        {"a number as version",
+         "Version",
+         Variant::integer(16),
          "Found Microsoft PowerPoint - (Version 16, build 17328, )"},
     };
 }
@@ -110,10 +128,13 @@ TEST_F(AutomationFaults, OddPresentationsShowInTheFooter) {
         std::string footer;
     } decks[] = {{longName, 3, longName + " (3 slides)"},
                  {"", 0, " (0 slides)"},
-                 {"R&D \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC.pptx", -1, "R&D \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC.pptx (-1 slides)"}};
+                 {"R&D \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC.pptx",
+                  -1,
+                  "R&D \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC.pptx (-1 slides)"}};
     for (const auto& deck : decks) {
         SCOPED_TRACE(deck.footer.substr(0, 40));
-        ppt->control()->call("OpenPresentation", {Variant::text(deck.name), Variant::integer(deck.slides)});
+        ppt->control()->call("OpenPresentation",
+                             {Variant::text(deck.name), Variant::integer(deck.slides)});
         EXPECT_TRUE(app->waitForText(deck.footer, 2500ms));
         EXPECT_EQ(statusLine(*app), FoundLine);
     }

@@ -41,16 +41,19 @@ protected:
 };
 
 TEST_F(BadTyping, NonDigitsAreRefusedWithABoxAndLeaveTheTextAsItWas) {
-    const char32_t refused[] = {U'a', U' ', U'-', U'.', U'+', U'\u00E9', U'\u20AC', U'\U0001F600', U'\x01'};
+    const char32_t refused[] = {
+        U'a', U' ', U'-', U'.', U'+', U'\u00E9', U'\u20AC', U'\U0001F600', U'\x01'};
     for (char32_t c : refused) {
         SCOPED_TRACE(static_cast<unsigned>(c));
-        EXPECT_EQ(reportOf([&] { probe::typeCharacter(width, c); }), "key: " + platform::utf8(c) + " is not numeric");
+        EXPECT_EQ(reportOf([&] { probe::typeCharacter(width, c); }),
+                  "key: " + platform::utf8(c) + " is not numeric");
         EXPECT_EQ(probe::windowText(width), "1188");
     }
     // Nothing changed, so nothing is unsaved; a digit passes and is.
     EXPECT_EQ(sizeSavePicture(*app, 300ms), 0u);
     probe::typeCharacter(width, U'5');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width).size() == 5; }, 2s)) << probe::windowText(width);
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width).size() == 5; }, 2s))
+        << probe::windowText(width);
     EXPECT_NE(sizeSavePicture(*app), 0u);
     EXPECT_EQ(probe::messageBoxText(app->process().processId()), "");
     EXPECT_TRUE(app->process().running());
@@ -63,13 +66,15 @@ TEST_F(BadTyping, SizesPast32BitsAreReportedAndNeverMoveTheFrame) {
     probe::setText(width, "99999999999");
     EXPECT_EQ(reportOf([&] { probe::click(app->control("Rightsize now!")); }),
               "'99999999999' is not a valid integer value.");
-    EXPECT_EQ(reportOf([&] { probe::click(button("+1", 88)); }), "'99999999999' is not a valid integer value.");
+    EXPECT_EQ(reportOf([&] { probe::click(button("+1", 88)); }),
+              "'99999999999' is not a valid integer value.");
     EXPECT_EQ(probe::windowText(width), "99999999999");
     EXPECT_EQ(ppt->frameRect(), SizedFrame);
 
     // One step past the largest 32-bit width leaves a text that the resize refuses.
     probe::setText(width, "2147483647");
-    EXPECT_EQ(reportOf([&] { probe::click(button("+1", 88)); }), "'2147483648' is not a valid integer value.");
+    EXPECT_EQ(reportOf([&] { probe::click(button("+1", 88)); }),
+              "'2147483648' is not a valid integer value.");
     EXPECT_EQ(probe::windowText(width), "2147483648");
     EXPECT_EQ(ppt->frameRect(), SizedFrame);
 

@@ -31,10 +31,14 @@ inline std::string byteText(const std::string& bytes) {
         while (i + run < bytes.size() && bytes[i + run] == bytes[i]) ++run;
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         char escaped[8];
-        if (c == '\r') std::snprintf(escaped, sizeof escaped, "\\r");
-        else if (c == '\n') std::snprintf(escaped, sizeof escaped, "\\n");
-        else if (c < 0x20 || c >= 0x7F || c == '\\') std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-        else std::snprintf(escaped, sizeof escaped, "%c", c);
+        if (c == '\r')
+            std::snprintf(escaped, sizeof escaped, "\\r");
+        else if (c == '\n')
+            std::snprintf(escaped, sizeof escaped, "\\n");
+        else if (c < 0x20 || c >= 0x7F || c == '\\')
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        else
+            std::snprintf(escaped, sizeof escaped, "%c", c);
         if (run > 8) {
             out += std::string(escaped) + "{" + std::to_string(run) + "}";
             i += run;

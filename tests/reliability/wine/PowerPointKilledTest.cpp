@@ -23,11 +23,13 @@ TEST(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusCom
         const std::string deck = "Deck " + std::to_string(cycle) + ".pptx";
         testsupport::StandInProcess ppt(standInArgs(deck + ":12"));
         if (cycle % 2) ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
-        ASSERT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 3s)) << statusLine(app);
+        ASSERT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 3s))
+            << statusLine(app);
         ASSERT_TRUE(app.waitForText(deck + " (12 slides)", 2s));
 
         // Hotkeys every 50 ms until the kill, so that some kills land inside a slide command.
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(moment(random));
+        const auto killAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(moment(random));
         for (int press = 0; std::chrono::steady_clock::now() < killAt; ++press) {
             probe::pressKeys(CtrlAlt, press % 2 ? 'P' : 'N');
             probe::waitUntil([&] { return std::chrono::steady_clock::now() >= killAt; }, 50ms);
@@ -37,8 +39,11 @@ TEST(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusCom
         ASSERT_TRUE(probe::answers(app.window(), 3s));
         ASSERT_EQ(probe::messageBoxText(app.process().processId()), "");
     }
-    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == NotFound; }, 3s)) << statusLine(app);
-    EXPECT_EQ(probe::findChildByText(app.window(), "Deck " + std::to_string(Cycles - 1) + ".pptx (12 slides)"), 0u);
+    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == NotFound; }, 3s))
+        << statusLine(app);
+    EXPECT_EQ(probe::findChildByText(app.window(),
+                                     "Deck " + std::to_string(Cycles - 1) + ".pptx (12 slides)"),
+              0u);
     app.exit();
 }
 

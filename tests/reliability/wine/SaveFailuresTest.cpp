@@ -8,7 +8,8 @@ namespace {
 
 const std::string Before = "[Keep]\r\nnote=1\r\n[PowerPoint]\r\nwidth=1000\r\n";
 const std::string After =
-    "[Keep]\r\nnote=1\r\n[PowerPoint]\r\nwidth=1100\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\n"
+    "[Keep]\r\nnote=1\r\n[PowerPoint]\r\nwidth=1100\r\nkey1=78\r\nModifiers1=3\r\nkey2="
+    "80\r\nModifiers2=3\r\n"
     "height=720\r\n";
 
 class SaveFailures : public ::testing::Test {
@@ -48,14 +49,16 @@ protected:
     static void saveAgainAndExpectTheFile(VantrelApp& app, const std::filesystem::path& file,
                                           const std::string& content = After) {
         probe::click(sizeSavePicture(app));
-        EXPECT_TRUE(probe::waitUntil([&] { return paths::read(file) == content; }, 3s)) << paths::read(file);
+        EXPECT_TRUE(probe::waitUntil([&] { return paths::read(file) == content; }, 3s))
+            << paths::read(file);
         EXPECT_TRUE(probe::waitUntil([&] { return sizeSavePicture(app, 0ms) == 0; }, 2s));
         EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
     }
 };
 
 const std::string Fresh =
-    "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1100\r\nheight=720\r\n";
+    "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1100\r\nheight="
+    "720\r\n";
 
 TEST_F(SaveFailures, AReadOnlyFile) {
     const std::string file = paths::settingsFile().u8string();
@@ -114,7 +117,8 @@ TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
         VantrelApp app;
         std::filesystem::remove_all(documents);
         changeWidthAndSave(app);
-        EXPECT_TRUE(probe::waitUntil([&] { return paths::read(driveRoot / "Vantrel.ini") == Fresh; }, 3s))
+        EXPECT_TRUE(
+            probe::waitUntil([&] { return paths::read(driveRoot / "Vantrel.ini") == Fresh; }, 3s))
             << paths::read(driveRoot / "Vantrel.ini");
         EXPECT_FALSE(std::filesystem::exists(documents));
         EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");

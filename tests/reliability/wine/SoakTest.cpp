@@ -22,13 +22,14 @@ struct Sample {
 };
 
 std::ostream& operator<<(std::ostream& os, const Sample& s) {
-    return os << s.at.count() << "s: GDI " << s.counts.gdiObjects << ", USER " << s.counts.userObjects
-              << ", handles " << s.counts.kernelHandles;
+    return os << s.at.count() << "s: GDI " << s.counts.gdiObjects << ", USER "
+              << s.counts.userObjects << ", handles " << s.counts.kernelHandles;
 }
 
 // The largest value of one count over a stretch of samples.
 template <class Count>
-unsigned long peak(const std::vector<Sample>& samples, std::size_t from, std::size_t to, Count count) {
+unsigned long peak(const std::vector<Sample>& samples, std::size_t from, std::size_t to,
+                   Count count) {
     unsigned long most = 0;
     for (std::size_t i = from; i < to; ++i) most = std::max(most, count(samples[i]));
     return most;
@@ -39,16 +40,19 @@ void changePowerPoint(const testsupport::StandInProcess& ppt, int step) {
     const platform::AutomationRef control = ppt.control();
     switch (step % 6) {
         case 0:
-            control->call("OpenPresentation", {platform::Variant::text("Deck " + std::to_string(step) + ".pptx"),
-                                               platform::Variant::integer(1 + step % 40)});
+            control->call("OpenPresentation",
+                          {platform::Variant::text("Deck " + std::to_string(step) + ".pptx"),
+                           platform::Variant::integer(1 + step % 40)});
             break;
         case 1: control->put("SlideCount", platform::Variant::integer(2 + step % 50)); break;
         case 2: control->put("SlideShowRunning", platform::Variant::boolean(true)); break;
         case 3: probe::pressKeys(CtrlAlt, 'N'); break;
         case 4: probe::pressKeys(CtrlAlt, 'P'); break;
         case 5:
-            if (step % 30 == 5) control->call("CloseAll");
-            else control->put("SlideShowRunning", platform::Variant::boolean(false));
+            if (step % 30 == 5)
+                control->call("CloseAll");
+            else
+                control->put("SlideShowRunning", platform::Variant::boolean(false));
             break;
     }
 }
@@ -62,7 +66,8 @@ TEST(Soak, HandleCountsStayFlatWhilePowerPointChanges) {
 
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                start);
     };
     std::vector<Sample> samples;
     auto nextSample = start + 5s;  // the first seconds fill caches: not a leak

@@ -38,9 +38,11 @@ TEST(VariantConversion, AutomationTypesBecomeTheirPortableKind) {
         {VT_UI4, [](VARIANT& v) { v.ulVal = 4000000000u; }, Variant::integer(4000000000LL)},
         {VT_INT, [](VARIANT& v) { v.intVal = -7; }, Variant::integer(-7)},
         {VT_UINT, [](VARIANT& v) { v.uintVal = 7; }, Variant::integer(7)},
-        {VT_I8, [](VARIANT& v) { v.llVal = std::numeric_limits<LONGLONG>::min(); },
+        {VT_I8,
+         [](VARIANT& v) { v.llVal = std::numeric_limits<LONGLONG>::min(); },
          Variant::integer(std::numeric_limits<std::int64_t>::min())},
-        {VT_UI8, [](VARIANT& v) { v.ullVal = 9223372036854775807ULL; },
+        {VT_UI8,
+         [](VARIANT& v) { v.ullVal = 9223372036854775807ULL; },
          Variant::integer(9223372036854775807LL)},
         {VT_R4, [](VARIANT& v) { v.fltVal = 1.5f; }, Variant::real(1.5)},
         {VT_R8, [](VARIANT& v) { v.dblVal = -0.25; }, Variant::real(-0.25)},
@@ -78,8 +80,12 @@ TEST(VariantConversion, ValuesWithoutAPortableKindRaise) {
 
 TEST(VariantConversion, PortableValuesSurviveTheTripThroughVariant) {
     const Variant values[] = {
-        Variant(), Variant::boolean(false), Variant::integer(-1), Variant::integer(1LL << 40),
-        Variant::real(3.25), Variant::text("\xC3\xBC" + std::string(1, '\0') + "x"),
+        Variant(),
+        Variant::boolean(false),
+        Variant::integer(-1),
+        Variant::integer(1LL << 40),
+        Variant::real(3.25),
+        Variant::text("\xC3\xBC" + std::string(1, '\0') + "x"),
     };
     for (const Variant& value : values) {
         win32::com::ScopedVariant converted;
@@ -113,9 +119,10 @@ public:
 class AdapterTest : public testing::Test {
 protected:
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-    Microsoft::WRL::ComPtr<IDispatch> adapter = win32::DispatchAdapter::create(recorder, [](const std::exception& e) {
-        return std::string(e.what()) == "special" ? RPC_E_CALL_REJECTED : S_OK;
-    });
+    Microsoft::WRL::ComPtr<IDispatch> adapter =
+        win32::DispatchAdapter::create(recorder, [](const std::exception& e) {
+            return std::string(e.what()) == "special" ? RPC_E_CALL_REJECTED : S_OK;
+        });
     win32::DispatchObject object{adapter};
 };
 
@@ -125,8 +132,8 @@ TEST_F(AdapterTest, GetPutAndCallReachTheObjectWithArgumentsInOrder) {
     EXPECT_EQ(object.call("Join", {Variant::integer(1), Variant::text("two"), Variant::real(3.5)}),
               Variant::text("1;two;3.5;"));
     object.call("next", {});
-    const std::vector<std::string> expected = {"get Version", "put Visible=True", "call Join(1;two;3.5;)",
-                                               "call next()"};
+    const std::vector<std::string> expected = {
+        "get Version", "put Visible=True", "call Join(1;two;3.5;)", "call next()"};
     EXPECT_EQ(recorder->calls, expected);
 }
 

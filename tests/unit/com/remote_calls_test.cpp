@@ -18,8 +18,8 @@ using testsupport::StandInProcess;
 class RemoteCalls : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<StandInProcess>(
-            std::vector<std::string>{"--name", "Stand-in PowerPoint", "--version", "16.0", "--build", "abc"});
+        server = std::make_unique<StandInProcess>(std::vector<std::string>{
+            "--name", "Stand-in PowerPoint", "--version", "16.0", "--build", "abc"});
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -91,14 +91,21 @@ TEST_F(RemoteCalls, NextSlideSequenceMakesExactlyTheseCalls) {
     app->put("Visible", Variant::boolean(true));
     activePresentation()->getObject("SlideShowSettings")->call("Run");
 
-    const std::vector<std::string> expected = {"ActivePresentation", "SlideShowWindow", "View", "next",
-                                               "put Visible", "ActivePresentation", "SlideShowSettings", "Run"};
+    const std::vector<std::string> expected = {"ActivePresentation",
+                                               "SlideShowWindow",
+                                               "View",
+                                               "next",
+                                               "put Visible",
+                                               "ActivePresentation",
+                                               "SlideShowSettings",
+                                               "Run"};
     EXPECT_EQ(server->callLog(), expected);
     EXPECT_EQ(control->get("CurrentSlide"), Variant::integer(2));
     EXPECT_EQ(control->get("Visible"), Variant::boolean(true));
 
     // Every logged call also carries a performance-counter stamp, in order.
-    const std::vector<std::string> stamps = testsupport::splitLines(control->get("CallStamps").asText());
+    const std::vector<std::string> stamps =
+        testsupport::splitLines(control->get("CallStamps").asText());
     ASSERT_EQ(stamps.size(), expected.size());
     EXPECT_EQ(stamps[3].rfind("next ", 0), 0u);
     EXPECT_GT(control->get("Frequency").asInteger(), 0);
@@ -116,7 +123,8 @@ TEST_F(RemoteCalls, InjectedFaultsArriveWithTheirCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        control->call("Fail", {Variant::text("Name"), Variant::text(c.fault), Variant::boolean(true)});
+        control->call("Fail",
+                      {Variant::text("Name"), Variant::text(c.fault), Variant::boolean(true)});
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 app->get("Name");
@@ -135,13 +143,15 @@ TEST_F(RemoteCalls, RefusedCallCarriesTheServersDescription) {
         app->get("ActivePresentation");
         FAIL() << "no failure";
     } catch (const AutomationError& e) {
-        EXPECT_NE(std::string(e.what()).find("no presentation is open"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no presentation is open"), std::string::npos)
+            << e.what();
     }
 }
 
 TEST_F(RemoteCalls, PresentationNamesRoundTripUnchanged) {
     const std::string names[] = {
-        "Pr\xC3\xA4sentation \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80.pptx",  // BMP and beyond
+        "Pr\xC3\xA4sentation \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC "
+        "\xF0\x9F\x98\x80.pptx",  // BMP and beyond
         std::string(100000, 'x') + "\xC3\xA9",
         std::string("embedded\0nul", 12),
         "",
@@ -152,8 +162,6 @@ TEST_F(RemoteCalls, PresentationNamesRoundTripUnchanged) {
     }
 }
 
-TEST_F(RemoteCalls, UnknownNameRaises) {
-    EXPECT_THROW(app->get("NoSuchMember"), AutomationError);
-}
+TEST_F(RemoteCalls, UnknownNameRaises) { EXPECT_THROW(app->get("NoSuchMember"), AutomationError); }
 
 }  // namespace

@@ -18,8 +18,15 @@ using platform::Variant;
 using testsupport::StandInProcess;
 
 TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
-    StandInProcess server({"--presentation", "First.pptx:3", "--presentation", "C:\\Talks\\Second.pptx:12",
-                           "--show", "--build", "16130", "--rect", "10,20,640,480"});
+    StandInProcess server({"--presentation",
+                           "First.pptx:3",
+                           "--presentation",
+                           "C:\\Talks\\Second.pptx:12",
+                           "--show",
+                           "--build",
+                           "16130",
+                           "--rect",
+                           "10,20,640,480"});
     AutomationRef deck = server.application()->getObject("ActivePresentation");
     EXPECT_EQ(deck->get("Name"), Variant::text("C:\\Talks\\Second.pptx"));
     EXPECT_EQ(deck->getObject("Slides")->get("Count"), Variant::integer(12));
@@ -60,15 +67,18 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THROW(app->get("Version"), AutomationError);
         EXPECT_THROW(deck->get("Name"), AutomationError);
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        std::cout << (kill ? "killed" : "closed") << " server: two stale calls failed in " << took.count() << " ms\n";
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        std::cout << (kill ? "killed" : "closed") << " server: two stale calls failed in "
+                  << took.count() << " ms\n";
         EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
         app.reset();
         deck.reset();
 
         StandInProcess next({"--version", "15.0"});
         EXPECT_EQ(next.application()->get("Version"), Variant::text("15.0"));
-        const AutomationRef found = win32::Win32Automation().findActiveObject("PowerPoint.Application");
+        const AutomationRef found =
+            win32::Win32Automation().findActiveObject("PowerPoint.Application");
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->get("Version"), Variant::text("15.0"));
     }

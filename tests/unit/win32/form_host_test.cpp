@@ -131,9 +131,12 @@ TEST_F(FormHostTest, ChildrenAreWindowsWithTheirCaptionsAndBounds) {
         const char* text;
     };
     const Case cases[] = {
-        {&panel, L"VantrelPanel", ""},       {&label, L"Static", "Q&A"},
-        {&button, L"Button", "Rightsize now!"}, {&edit, L"Edit", "0"},
-        {&hotKey, HOTKEY_CLASSW, ""},         {&check, L"Button", "Hook active"},
+        {&panel, L"VantrelPanel", ""},
+        {&label, L"Static", "Q&A"},
+        {&button, L"Button", "Rightsize now!"},
+        {&edit, L"Edit", "0"},
+        {&hotKey, HOTKEY_CLASSW, ""},
+        {&check, L"Button", "Hook active"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->name());
@@ -143,7 +146,9 @@ TEST_F(FormHostTest, ChildrenAreWindowsWithTheirCaptionsAndBounds) {
         EXPECT_EQ(textOf(window), c.text);
         // An edit box keeps its text to itself; the other windows are found by their text.
         const bool byText = c.control->kind() != ControlKind::Edit;
-        EXPECT_EQ(FindWindowExW(GetParent(window), nullptr, c.className,
+        EXPECT_EQ(FindWindowExW(GetParent(window),
+                                nullptr,
+                                c.className,
                                 byText ? win32::widen(c.text).c_str() : nullptr),
                   window);
         const RECT r = rectInParent(window);
@@ -257,7 +262,8 @@ TEST_F(FormHostTest, HotKeyFieldMirrorsTheModelBothWays) {
     create();
     HWND window = windowOf(hotKey);
     hotKey.setValue(0xC04E);  // Ctrl+Alt+N
-    EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0), MAKEWORD('N', HOTKEYF_CONTROL | HOTKEYF_ALT));
+    EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0),
+              MAKEWORD('N', HOTKEYF_CONTROL | HOTKEYF_ALT));
     hotKey.setValue(80);
     hotKey.setModifiers(platform::FieldCtrl);
     EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0), MAKEWORD('P', HOTKEYF_CONTROL));
@@ -377,7 +383,8 @@ TEST_F(FormHostTest, MessageBoxesAreCentredOnTheScreenAndKeepTimersRunning) {
     application.showMessage("key: a is not numeric");
     EXPECT_GE(ticks, 3);
     EXPECT_EQ(boxTitle, "Calvetta V2.4");
-    const int centreX = (boxRect.left + boxRect.right) / 2, centreY = (boxRect.top + boxRect.bottom) / 2;
+    const int centreX = (boxRect.left + boxRect.right) / 2,
+              centreY = (boxRect.top + boxRect.bottom) / 2;
     EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR(centreY, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 }
@@ -472,7 +479,8 @@ TEST_F(FormHostTest, AnotherDpiScalesTheWindowItsControlsAndTheirFonts) {
     // The size asked for the new DPI is the layout's at that DPI.
     SIZE asked{};
     ASSERT_TRUE(SendMessageW(window, WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&asked)));
-    const DWORD style = GetWindowLongW(window, GWL_STYLE), exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    const DWORD style = GetWindowLongW(window, GWL_STYLE),
+                exStyle = GetWindowLongW(window, GWL_EXSTYLE);
     const RECT frame144 = win32::frameForClient({0, 0, 780, 408}, style, exStyle, 144);
     EXPECT_EQ(asked.cx, frame144.right - frame144.left);
     EXPECT_EQ(asked.cy, frame144.bottom - frame144.top);
@@ -499,8 +507,8 @@ TEST_F(FormHostTest, AnotherDpiScalesTheWindowItsControlsAndTheirFonts) {
         RECT at144;
     };
     const Case cases[] = {
-        {&panel, {5, 44, 377, 237}},     // 4.5 and 43.5 round up
-        {&button, {192, 6, 372, 35}},    // in the panel
+        {&panel, {5, 44, 377, 237}},   // 4.5 and 43.5 round up
+        {&button, {192, 6, 372, 35}},  // in the panel
         {&edit, {233, 132, 332, 161}},
         {&label, {6, 135, 156, 165}},
     };

@@ -88,17 +88,25 @@ std::string normalised(const std::string& content) {
 
 std::string systemRead(const std::filesystem::path& file, const Write& w) {
     wchar_t buffer[4096];
-    GetPrivateProfileStringW(wide(w.section).c_str(), wide(w.key).c_str(), L"<missing>", buffer,
-                             4096, file.wstring().c_str());
+    GetPrivateProfileStringW(wide(w.section).c_str(),
+                             wide(w.key).c_str(),
+                             L"<missing>",
+                             buffer,
+                             4096,
+                             file.wstring().c_str());
     return narrow(buffer);
 }
 
-const std::vector<Write> sixSettings{{"PowerPoint", "key1", "78"},     {"PowerPoint", "Modifiers1", "3"},
-                                     {"PowerPoint", "key2", "80"},     {"PowerPoint", "Modifiers2", "3"},
-                                     {"PowerPoint", "width", "1188"}, {"PowerPoint", "height", "720"}};
+const std::vector<Write> sixSettings{{"PowerPoint", "key1", "78"},
+                                     {"PowerPoint", "Modifiers1", "3"},
+                                     {"PowerPoint", "key2", "80"},
+                                     {"PowerPoint", "Modifiers2", "3"},
+                                     {"PowerPoint", "width", "1188"},
+                                     {"PowerPoint", "height", "720"}};
 
 const std::string defaultFile =
-    "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1188\r\nheight=720\r\n";
+    "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nwidth=1188\r\nheight="
+    "720\r\n";
 
 class IniAgainstSystem : public testing::TestWithParam<Case> {};
 
@@ -115,8 +123,10 @@ TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
     }
 
     for (const Write& w : c.writes) {
-        ASSERT_NE(WritePrivateProfileStringW(wide(w.section).c_str(), wide(w.key).c_str(),
-                                             wide(w.value).c_str(), file.wstring().c_str()),
+        ASSERT_NE(WritePrivateProfileStringW(wide(w.section).c_str(),
+                                             wide(w.key).c_str(),
+                                             wide(w.value).c_str(),
+                                             file.wstring().c_str()),
                   0);
         expected = sim::iniWrite(expected, w.section, w.key, w.value);
     }
@@ -128,7 +138,8 @@ TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
         EXPECT_EQ(normalised(actual), normalised(expected));
     }
     for (const Write& w : c.writes)
-        EXPECT_EQ(systemRead(file, w), sim::iniRead(expected, w.section, w.key).value_or("<missing>"));
+        EXPECT_EQ(systemRead(file, w),
+                  sim::iniRead(expected, w.section, w.key).value_or("<missing>"));
     std::filesystem::remove(file);
 }
 
@@ -138,36 +149,62 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"new file", std::nullopt, {{"PowerPoint", "key1", "78"}}, Match::Bytes},
         Case{"six settings in order", std::nullopt, sixSettings, Match::Bytes},
         Case{"six settings into an empty file", std::string(), sixSettings, Match::Bytes},
-        Case{"rewrite of existing keys", defaultFile,
-             {{"PowerPoint", "key1", "65"}, {"PowerPoint", "Modifiers1", "6"},
-              {"PowerPoint", "key2", "66"}, {"PowerPoint", "Modifiers2", "1"},
-              {"PowerPoint", "width", "1280"}, {"PowerPoint", "height", "800"}},
+        Case{"rewrite of existing keys",
+             defaultFile,
+             {{"PowerPoint", "key1", "65"},
+              {"PowerPoint", "Modifiers1", "6"},
+              {"PowerPoint", "key2", "66"},
+              {"PowerPoint", "Modifiers2", "1"},
+              {"PowerPoint", "width", "1280"},
+              {"PowerPoint", "height", "800"}},
              Match::Bytes},
-        Case{"keys in another case", "[POWERPOINT]\r\nKEY1=1\r\nMODIFIERS1=2\r\n",
-             {{"PowerPoint", "key1", "78"}, {"PowerPoint", "Modifiers1", "3"}, {"PowerPoint", "key2", "80"}},
+        Case{"keys in another case",
+             "[POWERPOINT]\r\nKEY1=1\r\nMODIFIERS1=2\r\n",
+             {{"PowerPoint", "key1", "78"},
+              {"PowerPoint", "Modifiers1", "3"},
+              {"PowerPoint", "key2", "80"}},
              Match::Bytes},
-        Case{"other sections before and after", "[A]\r\nx=1\r\n[PowerPoint]\r\nkey1=1\r\n[B]\r\ny=2\r\n",
-             {{"PowerPoint", "key1", "78"}, {"PowerPoint", "width", "1188"}}, Match::Bytes},
+        Case{"other sections before and after",
+             "[A]\r\nx=1\r\n[PowerPoint]\r\nkey1=1\r\n[B]\r\ny=2\r\n",
+             {{"PowerPoint", "key1", "78"}, {"PowerPoint", "width", "1188"}},
+             Match::Bytes},
         Case{"section added after another", "[A]\r\nx=1\r\n", sixSettings, Match::Bytes},
-        Case{"file without final newline", "[PowerPoint]\r\nkey1=1",
-             {{"PowerPoint", "key2", "80"}}, Match::Bytes},
-        Case{"last key without final newline rewritten", "[PowerPoint]\r\nkey1=1",
-             {{"PowerPoint", "key1", "78"}}, Match::Bytes},
-        Case{"file with LF only", "[A]\nx=1\n[PowerPoint]\nkey1=1\nwidth=5\n",
-             {{"PowerPoint", "key1", "78"}, {"PowerPoint", "height", "720"}}, Match::Normalised},
+        Case{"file without final newline",
+             "[PowerPoint]\r\nkey1=1",
+             {{"PowerPoint", "key2", "80"}},
+             Match::Bytes},
+        Case{"last key without final newline rewritten",
+             "[PowerPoint]\r\nkey1=1",
+             {{"PowerPoint", "key1", "78"}},
+             Match::Bytes},
+        Case{"file with LF only",
+             "[A]\nx=1\n[PowerPoint]\nkey1=1\nwidth=5\n",
+             {{"PowerPoint", "key1", "78"}, {"PowerPoint", "height", "720"}},
+             Match::Normalised},
         Case{"blank lines between sections",
              "[A]\r\nx=1\r\n\r\n[PowerPoint]\r\nkey1=1\r\n\r\n[B]\r\ny=2\r\n",
-             {{"PowerPoint", "width", "5"}}, Match::Normalised},
-        Case{"blanks around names and values", "[ PowerPoint ]\r\n  key1 = 1 \r\nkey2 = 2\r\n",
-             {{"PowerPoint", "key1", "5"}}, Match::Normalised},
-        Case{"comment lines", "; settings\r\n[PowerPoint]\r\n;key1=1\r\nkey1=1\r\n",
-             {{"PowerPoint", "key1", "5"}}, Match::Bytes},
-        Case{"same value on an LF file", "[PowerPoint]\nkey1=1\n", {{"PowerPoint", "key1", "1"}},
+             {{"PowerPoint", "width", "5"}},
+             Match::Normalised},
+        Case{"blanks around names and values",
+             "[ PowerPoint ]\r\n  key1 = 1 \r\nkey2 = 2\r\n",
+             {{"PowerPoint", "key1", "5"}},
+             Match::Normalised},
+        Case{"comment lines",
+             "; settings\r\n[PowerPoint]\r\n;key1=1\r\nkey1=1\r\n",
+             {{"PowerPoint", "key1", "5"}},
              Match::Bytes},
-        Case{"empty section", "[PowerPoint]\r\n[B]\r\ny=2\r\n", {{"PowerPoint", "key1", "1"}},
+        Case{"same value on an LF file",
+             "[PowerPoint]\nkey1=1\n",
+             {{"PowerPoint", "key1", "1"}},
              Match::Bytes},
-        Case{"section twice", "[PowerPoint]\r\na=1\r\n[PowerPoint]\r\nkey1=2\r\n",
-             {{"PowerPoint", "key1", "1"}}, Match::Bytes}),
+        Case{"empty section",
+             "[PowerPoint]\r\n[B]\r\ny=2\r\n",
+             {{"PowerPoint", "key1", "1"}},
+             Match::Bytes},
+        Case{"section twice",
+             "[PowerPoint]\r\na=1\r\n[PowerPoint]\r\nkey1=2\r\n",
+             {{"PowerPoint", "key1", "1"}},
+             Match::Bytes}),
     caseName);
 
 }  // namespace

@@ -23,8 +23,8 @@ bool isFolder(const std::string& path) {
 }
 
 TEST(TextTest, Utf8AndUtf16RoundTrip) {
-    const std::string samples[] = {"", "Vantrel", "C:\\users\\Jürgen\\Documents", "日本語 – ✓",
-                                   "\xF0\x9F\x98\x80"};
+    const std::string samples[] = {
+        "", "Vantrel", "C:\\users\\Jürgen\\Documents", "日本語 – ✓", "\xF0\x9F\x98\x80"};
     for (const std::string& sample : samples) EXPECT_EQ(narrow(win32::widen(sample)), sample);
     EXPECT_EQ(win32::widen("Jürgen"), L"J\u00FCrgen");
 }
