@@ -73,7 +73,7 @@ void sizeField(Control& c, Rect bounds, int tabOrder) {
     c.setCaption("0");
 }
 
-void hotKeyField(platform::HotKeyField& c, Rect bounds, const std::string& hint) {
+void hotkeyField(platform::HotkeyField& c, Rect bounds, const std::string& hint) {
     c.appearance.bounds = bounds;
     c.appearance.fontHeight = 13;
     c.appearance.textColour = FieldText;
@@ -112,12 +112,12 @@ void TForm1::layOut() {
     flatButton(Button4, box(128, 4, 120, 19), "Hotkeys are active", "Toggle hotkey interception");
     Button4.appearance.borderColour = Red;
     fieldLabel(Label3, box(4, 90, 120, 17), "\"Next Slide\" key");
-    hotKeyField(HotKey1,
+    hotkeyField(HotKey1,
                 box(128, 89, 120, 19),
                 "Enter a hotkey combination you wish to use for \"next slide\" - you can also use "
                 "Ctrl and Alt key combinations");
     fieldLabel(Label4, box(4, 110, 120, 17), "\"Previous Slide\" key");
-    hotKeyField(HotKey2,
+    hotkeyField(HotKey2,
                 box(128, 109, 120, 19),
                 "Enter a hotkey combination you wish to use for \"previous slide\" - you can also "
                 "use Ctrl and Alt key combinations");

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/ExceptionReport.h"
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 using platform::Control;
 using platform::ControlKind;
@@ -125,7 +125,7 @@ void TForm1::wireEvents() {
 
     Timer1.onTimer = handler(&TForm1::Timer1Timer);
     Timer2.onTimer = handler(&TForm1::Timer2Timer);
-    platform_.hotkeys.onHotKey = [this](int id) { handle([&] { WMHotKey(id); }); };
+    platform_.hotkeys.onHotkey = [this](int id) { handle([&] { WMHotKey(id); }); };
 
     Restore1.onClick = handler(&TForm1::Restore1Click);
     Rightsizenow1.onClick = handler(&TForm1::Rightsizenow1Click);
@@ -145,17 +145,17 @@ void TForm1::FormCreate() {
     Form1->Form.setCaption(platform_.application.title());
     N1.caption = "&" + Button3.caption();
     readini();
-    setFieldHotKey(HotKey1, Key1, Modifiers1);
-    setFieldHotKey(HotKey2, Key2, Modifiers2);
+    setFieldHotkey(HotKey1, Key1, Modifiers1);
+    setFieldHotkey(HotKey2, Key2, Modifiers2);
     Button4Click();
     Button3Click();
 }
 
 void TForm1::Button5Click() {
     goaway();
-    platform_.hotkeys.unregisterHotKey(1);
-    platform_.hotkeys.unregisterHotKey(2);
-    const std::string refused = registerHotKeys();
+    platform_.hotkeys.unregisterHotkey(1);
+    platform_.hotkeys.unregisterHotkey(2);
+    const std::string refused = registerHotkeys();
     controlpptx.setChecked(true);
     reportRefusal(refused);
     writeini();

@@ -85,9 +85,9 @@ public:
     platform::Control spy;
     platform::Control Button4;
     platform::Control Label3;
-    platform::HotKeyField HotKey1;
+    platform::HotkeyField HotKey1;
     platform::Control Label4;
-    platform::HotKeyField HotKey2;
+    platform::HotkeyField HotKey2;
     platform::Control Panel11;
     platform::Control Image1;
     platform::Control Panel8;
@@ -127,9 +127,9 @@ private:
     void layOut();
     void wireEvents();
     std::function<void()> handler(void (TForm1::*method)());
-    std::string registerHotKeys();
+    std::string registerHotkeys();
     void reportRefusal(const std::string& refused);
-    void setFieldHotKey(platform::HotKeyField& field, std::uint16_t key, std::int32_t modifiers);
+    void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key, std::int32_t modifiers);
     void nudge(platform::Control& field, int delta);
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string keyName(std::uint16_t key) {
 
 }  // namespace
 
-std::string hotKeyName(std::uint16_t key, std::int32_t modifiers) {
+std::string hotkeyName(std::uint16_t key, std::int32_t modifiers) {
     std::string name;
     if (modifiers & ModCtrl) name += "Ctrl+";
     if (modifiers & ModShift) name += "Shift+";

@@ -2,18 +2,18 @@
 #include "app/ExceptionReport.h"
 #include "app/Unit1.h"
 #include "hotkeys/HotkeyNames.h"
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 void TForm1::Button4Click() {
     goaway();
     if (controlpptx.checked()) {
-        platform_.hotkeys.unregisterHotKey(1);
-        platform_.hotkeys.unregisterHotKey(2);
+        platform_.hotkeys.unregisterHotkey(1);
+        platform_.hotkeys.unregisterHotkey(2);
         Button4.setCaption("Hotkeys not active");
         controlpptx.setChecked(false);
         spy.setVisible(false);
     } else {
-        const std::string refused = registerHotKeys();
+        const std::string refused = registerHotkeys();
         Button4.setCaption("Hotkeys are active");
         controlpptx.setChecked(true);
         spy.setVisible(true);
@@ -24,17 +24,17 @@ void TForm1::Button4Click() {
 // Registers hotkey 1 and 2 from the two fields. The toggle and Save go on as they would either
 // way; what the system refused is returned for the report, so the user knows which key will not
 // arrive. Empty when both were registered.
-std::string TForm1::registerHotKeys() {
+std::string TForm1::registerHotkeys() {
     ShortCutToHotKey(HotKey1.value(), Key1, Modifiers1);
-    const bool first = platform_.hotkeys.registerHotKey(1, Modifiers1, Key1);
+    const bool first = platform_.hotkeys.registerHotkey(1, Modifiers1, Key1);
     ShortCutToHotKey(HotKey2.value(), Key2, Modifiers2);
-    const bool second = platform_.hotkeys.registerHotKey(2, Modifiers2, Key2);
+    const bool second = platform_.hotkeys.registerHotkey(2, Modifiers2, Key2);
     if (first && second) return {};
     if (!first && !second)
-        return "Unable to register the hotkeys " + hotKeyName(Key1, Modifiers1) + " and " +
-               hotKeyName(Key2, Modifiers2) + "; another program may be using them";
+        return "Unable to register the hotkeys " + hotkeyName(Key1, Modifiers1) + " and " +
+               hotkeyName(Key2, Modifiers2) + "; another program may be using them";
     return "Unable to register the hotkey " +
-           (first ? hotKeyName(Key2, Modifiers2) : hotKeyName(Key1, Modifiers1)) +
+           (first ? hotkeyName(Key2, Modifiers2) : hotkeyName(Key1, Modifiers1)) +
            "; another program may be using it";
 }
 

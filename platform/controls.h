@@ -10,12 +10,12 @@ namespace platform {
 
 class Control;
 
-enum class ControlKind { Form, Panel, Label, Picture, FlatButton, Edit, HotKeyField, CheckBox };
+enum class ControlKind { Form, Panel, Label, Picture, FlatButton, Edit, HotkeyField, CheckBox };
 
 // The pictures the window shows; the backend supplies the artwork.
 enum class PictureId { None, PowerPointLogo, Spy, AutoResize, Save };
 
-enum class Property { Caption, Visible, Enabled, Checked, Hint, HotKey, Bounds, Focus };
+enum class Property { Caption, Visible, Enabled, Checked, Hint, Hotkey, Bounds, Focus };
 
 // A backend that mirrors the controls into real windows listens to every change.
 class ControlObserver {

@@ -32,9 +32,9 @@ constexpr std::uint16_t ShortcutCtrl = 0x4000;
 constexpr std::uint16_t ShortcutAlt = 0x8000;
 
 // A hotkey-entry field: a key and a modifier set, with rules for what the user may enter.
-class HotKeyField : public Control {
+class HotkeyField : public Control {
 public:
-    HotKeyField(std::string name, Control* parent);
+    HotkeyField(std::string name, Control* parent);
 
     // The shortcut value; the extended-key flag is not part of it.
     std::uint16_t value() const;
@@ -54,7 +54,7 @@ public:
     // Fires onChange.
     void userPress(std::uint16_t key, std::uint8_t fieldModifiers);
     // The backend's control already applied the rules and reports what it holds now.
-    void userSetHotKey(std::uint16_t key, std::uint8_t fieldModifiers);
+    void userSetHotkey(std::uint16_t key, std::uint8_t fieldModifiers);
 
     static std::uint8_t combinationOf(std::uint8_t fieldModifiers);
 

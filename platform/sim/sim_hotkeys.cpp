@@ -22,7 +22,7 @@ bool SimHotkeys::taken(std::int32_t modifiers, std::uint16_t key) const {
     return false;
 }
 
-bool SimHotkeys::registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) {
+bool SimHotkeys::registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) {
     const bool ok = !taken(modifiers, key);
     if (ok) registered_.push_back(Registration{id, modifiers, key});
     log_.push_back("register " + std::to_string(id) + " " + std::to_string(modifiers) + " " +
@@ -30,7 +30,7 @@ bool SimHotkeys::registerHotKey(int id, std::int32_t modifiers, std::uint16_t ke
     return ok;
 }
 
-void SimHotkeys::unregisterHotKey(int id) {
+void SimHotkeys::unregisterHotkey(int id) {
     log_.push_back("unregister " + std::to_string(id));
     auto it = std::find_if(
         registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });
@@ -41,7 +41,7 @@ bool SimHotkeys::press(std::int32_t modifiers, std::uint16_t key) {
     for (const Registration& r : registered_) {
         if (!same(Combination{r.modifiers, r.key}, modifiers, key)) continue;
         const int id = r.id;  // the handler may change the registrations
-        if (onHotKey) onHotKey(id);
+        if (onHotkey) onHotkey(id);
         return true;
     }
     return false;

@@ -17,11 +17,11 @@ public:
         std::uint16_t key;
     };
 
-    bool registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) override;
+    bool registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) override;
     // Removes the oldest registration of the identifier; nothing if there is none.
-    void unregisterHotKey(int id) override;
+    void unregisterHotkey(int id) override;
 
-    // The user presses a combination: true if a registration holds it; its id goes to onHotKey.
+    // The user presses a combination: true if a registration holds it; its id goes to onHotkey.
     bool press(std::int32_t modifiers, std::uint16_t key);
     // Another program holds the combination (or lets it go).
     void holdElsewhere(std::int32_t modifiers, std::uint16_t key);

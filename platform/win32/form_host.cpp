@@ -47,14 +47,14 @@ WindowKind windowKindOf(const platform::Control& control) {
         }
         case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW, 0};
         case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
-        case ControlKind::HotKeyField: return {HOTKEY_CLASSW, tabStop, 0};
+        case ControlKind::HotkeyField: return {HOTKEY_CLASSW, tabStop, 0};
         case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tabStop, 0};
     }
     return {panelClassName, 0, 0};
 }
 
 bool isSubclassed(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::HotKeyField ||
+    return kind == ControlKind::Edit || kind == ControlKind::HotkeyField ||
            kind == ControlKind::FlatButton || kind == ControlKind::CheckBox;
 }
 
@@ -182,7 +182,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
     if (control.kind() == ControlKind::CheckBox)
         SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (control.kind() == ControlKind::HotKeyField) mirrorHotKey(record);
+    if (control.kind() == ControlKind::HotkeyField) mirrorHotkey(record);
     if (!control.hint().empty()) tooltips_.set(window, control.hint());
 }
 
@@ -316,8 +316,8 @@ void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
     RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void Win32FormHost::mirrorHotKey(ControlWindow& record) {
-    const auto* field = dynamic_cast<const platform::HotKeyField*>(record.control);
+void Win32FormHost::mirrorHotkey(ControlWindow& record) {
+    const auto* field = dynamic_cast<const platform::HotkeyField*>(record.control);
     if (!field) return;
     record.settingByProgram = true;
     SendMessageW(record.window,
@@ -360,7 +360,7 @@ void Win32FormHost::changed(platform::Control& control, platform::Property prope
         case platform::Property::Hint:
             if (!isForm) tooltips_.set(window, control.hint());
             break;
-        case platform::Property::HotKey: mirrorHotKey(record); break;
+        case platform::Property::Hotkey: mirrorHotkey(record); break;
         case platform::Property::Bounds:
             if (isForm) {
                 resizeFrame();

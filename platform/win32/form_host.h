@@ -69,7 +69,7 @@ private:
     SIZE frameSizeAt(DpiScale scale) const;
     void resizeFrame();
     void changeDpi(int dpi, const RECT& suggested);
-    void mirrorHotKey(ControlWindow& record);
+    void mirrorHotkey(ControlWindow& record);
     void destroyWindow();
 
     ControlWindow* recordOf(HWND window) const;

@@ -149,7 +149,7 @@ LRESULT Win32FormHost::ownWindowMessage(ControlWindow& record, UINT message, WPA
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
             if (ControlWindow* child = recordOf(reinterpret_cast<HWND>(lParam)))
-                if (child->control->kind() != ControlKind::HotKeyField)
+                if (child->control->kind() != ControlKind::HotkeyField)
                     return childColours(*child, reinterpret_cast<HDC>(wParam));
             break;
         default: break;
@@ -169,7 +169,7 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
                 return typedCharacter(record, wParam, lParam);
             break;
         case WM_GETDLGCODE:
-            if ((kind == ControlKind::Edit || kind == ControlKind::HotKeyField) &&
+            if ((kind == ControlKind::Edit || kind == ControlKind::HotkeyField) &&
                 wantsDialogKeyItself(lParam))
                 return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
             break;
@@ -240,12 +240,12 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
             if (code == EN_CHANGE && !child.settingByProgram)
                 control.userSetText(windowText(child.window));
             break;
-        case ControlKind::HotKeyField:
+        case ControlKind::HotkeyField:
             if (code == EN_CHANGE && !child.settingByProgram) {
-                if (auto* field = dynamic_cast<platform::HotKeyField*>(&control)) {
+                if (auto* field = dynamic_cast<platform::HotkeyField*>(&control)) {
                     const auto value =
                         static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
-                    field->userSetHotKey(LOBYTE(value), HIBYTE(value));
+                    field->userSetHotkey(LOBYTE(value), HIBYTE(value));
                 }
             }
             break;

@@ -6,19 +6,19 @@ Win32Hotkeys::Win32Hotkeys(MainWindow& mainWindow) : mainWindow_(mainWindow) {
     mainWindow_.addHandler(*this);
 }
 
-bool Win32Hotkeys::registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) {
+bool Win32Hotkeys::registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) {
     HWND window = mainWindow_.handle();
     if (!window) return false;
     return RegisterHotKey(window, id, static_cast<UINT>(modifiers), key) != FALSE;
 }
 
-void Win32Hotkeys::unregisterHotKey(int id) {
+void Win32Hotkeys::unregisterHotkey(int id) {
     if (HWND window = mainWindow_.handle()) UnregisterHotKey(window, id);
 }
 
 bool Win32Hotkeys::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_HOTKEY) return false;
-    if (onHotKey) onHotKey(static_cast<int>(wParam));
+    if (onHotkey) onHotkey(static_cast<int>(wParam));
     result = 0;
     return true;
 }

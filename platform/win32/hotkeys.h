@@ -4,14 +4,14 @@
 
 namespace win32 {
 
-// System-wide hotkeys registered on the main window; WM_HOTKEY goes to onHotKey.
+// System-wide hotkeys registered on the main window; WM_HOTKEY goes to onHotkey.
 class Win32Hotkeys final : public platform::HotkeyRegistrar, public MessageHandler {
 public:
     explicit Win32Hotkeys(MainWindow& mainWindow);
 
     // False as well while the main window does not exist yet.
-    bool registerHotKey(int id, std::int32_t modifiers, std::uint16_t key) override;
-    void unregisterHotKey(int id) override;
+    bool registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) override;
+    void unregisterHotkey(int id) override;
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void windowCreated(HWND) override {}

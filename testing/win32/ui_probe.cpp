@@ -147,7 +147,7 @@ void click(Window window) {
     PostMessageW(hwnd(window), WM_LBUTTONUP, 0, at);
 }
 
-unsigned short hotKeyOf(Window window) {
+unsigned short hotkeyOf(Window window) {
     return static_cast<unsigned short>(SendMessageW(hwnd(window), HKM_GETHOTKEY, 0, 0));
 }
 

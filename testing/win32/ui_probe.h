@@ -33,7 +33,7 @@ unsigned long styleOf(Window window);
 void click(Window window);
 void setText(Window window, const std::string& text);
 // What a hotkey-entry control holds: the key code, and its modifier set in the high byte.
-unsigned short hotKeyOf(Window window);
+unsigned short hotkeyOf(Window window);
 void postClose(Window window);
 // Types one character into the window as the keyboard would (posted WM_CHAR, so a modal box
 // that the character opens does not block the caller).

@@ -13,14 +13,14 @@ struct Keyboard {
     sim::SimHotkeys hotkeys;
     std::vector<int> arrived;
     Keyboard() {
-        hotkeys.onHotKey = [this](int id) { arrived.push_back(id); };
+        hotkeys.onHotkey = [this](int id) { arrived.push_back(id); };
     }
 };
 
 TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
     Keyboard k;
-    ASSERT_TRUE(k.hotkeys.registerHotKey(1, CtrlAlt, N));
-    ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
+    ASSERT_TRUE(k.hotkeys.registerHotkey(1, CtrlAlt, N));
+    ASSERT_TRUE(k.hotkeys.registerHotkey(2, CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
     EXPECT_FALSE(k.hotkeys.press(2, N));            // Ctrl+N alone
@@ -31,10 +31,10 @@ TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
 TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
     Keyboard k;
     k.hotkeys.holdElsewhere(CtrlAlt, N);
-    EXPECT_FALSE(k.hotkeys.registerHotKey(1, CtrlAlt, N));
+    EXPECT_FALSE(k.hotkeys.registerHotkey(1, CtrlAlt, N));
     EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));  // the other program gets it
-    ASSERT_TRUE(k.hotkeys.registerHotKey(2, CtrlAlt, P));
-    EXPECT_FALSE(k.hotkeys.registerHotKey(1, CtrlAlt, P));  // already ours under id 2
+    ASSERT_TRUE(k.hotkeys.registerHotkey(2, CtrlAlt, P));
+    EXPECT_FALSE(k.hotkeys.registerHotkey(1, CtrlAlt, P));  // already ours under id 2
     EXPECT_TRUE(k.arrived.empty());
     EXPECT_EQ(k.hotkeys.log(),
               (std::vector<std::string>{
@@ -43,23 +43,23 @@ TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
 
 TEST(SimHotkeys, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {
     Keyboard k;
-    k.hotkeys.registerHotKey(1, CtrlAlt, N);
-    k.hotkeys.unregisterHotKey(2);
-    k.hotkeys.unregisterHotKey(1);
+    k.hotkeys.registerHotkey(1, CtrlAlt, N);
+    k.hotkeys.unregisterHotkey(2);
+    k.hotkeys.unregisterHotkey(1);
     EXPECT_FALSE(k.hotkeys.isRegistered(1));
     EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));
-    EXPECT_TRUE(k.hotkeys.registerHotKey(1, CtrlAlt, N));  // free again
+    EXPECT_TRUE(k.hotkeys.registerHotkey(1, CtrlAlt, N));  // free again
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
     EXPECT_EQ(k.arrived, (std::vector<int>{1}));
 }
 
 TEST(SimHotkeys, RegisteringAnIdentifierAgainKeepsBothCombinations) {
     Keyboard k;
-    k.hotkeys.registerHotKey(1, CtrlAlt, N);
-    k.hotkeys.registerHotKey(1, CtrlAlt, 'M');
+    k.hotkeys.registerHotkey(1, CtrlAlt, N);
+    k.hotkeys.registerHotkey(1, CtrlAlt, 'M');
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, 'M'));
-    k.hotkeys.unregisterHotKey(1);
+    k.hotkeys.unregisterHotkey(1);
     EXPECT_FALSE(k.hotkeys.press(CtrlAlt, N));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, 'M'));
 }

@@ -1,7 +1,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
 #include "platform/sim/ini_format.h"
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ struct StoredCase {
     std::int32_t registeredModifiers;
 };
 
-class StoredHotKey : public VantrelTest, public ::testing::WithParamInterface<StoredCase> {};
+class StoredHotkey : public VantrelTest, public ::testing::WithParamInterface<StoredCase> {};
 
 // The stored pair goes into the field at start-up and comes back out unchanged on registration.
-TEST_P(StoredHotKey, RoundTripsThroughTheField) {
+TEST_P(StoredHotkey, RoundTripsThroughTheField) {
     const StoredCase& c = GetParam();
     writeSettings(std::string("[PowerPoint]\r\nkey1=") + c.key1 + "\r\nModifiers1=" + c.modifiers1 +
                   "\r\n");
@@ -58,7 +58,7 @@ TEST_P(StoredHotKey, RoundTripsThroughTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, StoredHotKey,
+    Pairs, StoredHotkey,
     ::testing::Values(
         StoredCase{"defaults", "78", "3", 49230, platform::FieldCtrl | platform::FieldAlt, 3},
         StoredCase{"bare_key", "114", "0", 114, 0, 0},

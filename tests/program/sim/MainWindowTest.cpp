@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 

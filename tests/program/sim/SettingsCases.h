@@ -8,7 +8,7 @@ struct ReadCase {
     const char* file;
     const char* width;
     const char* height;
-    std::uint16_t hotKey1;
+    std::uint16_t hotkey1;
 };
 
 inline const std::vector<ReadCase>& readCases() {

@@ -47,7 +47,7 @@ TEST_P(ReadSettings, ReadsTheFileAsTheRulesSay) {
     start();
     EXPECT_EQ(form->Edit1.text(), GetParam().width);
     EXPECT_EQ(form->Edit2.text(), GetParam().height);
-    EXPECT_EQ(form->HotKey1.value(), GetParam().hotKey1);
+    EXPECT_EQ(form->HotKey1.value(), GetParam().hotkey1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadSettings, ::testing::ValuesIn(readCases()),

@@ -132,14 +132,14 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     ASSERT_NE(field, 0u);
     // Input can be lost while the field is still taking the focus: type again until it holds it.
     const unsigned short ctrlAltM = (0x02 /* Ctrl */ | 0x04 /* Alt */) << 8 | 'M';
-    for (int attempt = 0; attempt < 5 && probe::hotKeyOf(field) != ctrlAltM; ++attempt) {
+    for (int attempt = 0; attempt < 5 && probe::hotkeyOf(field) != ctrlAltM; ++attempt) {
         probe::bringToForeground(app.window());
         probe::click(field);
         probe::waitUntil([] { return false; }, 300ms);
         probe::pressKeys(CtrlAlt, 'M');
-        probe::waitUntil([&] { return probe::hotKeyOf(field) == ctrlAltM; }, 1s);
+        probe::waitUntil([&] { return probe::hotkeyOf(field) == ctrlAltM; }, 1s);
     }
-    ASSERT_EQ(probe::hotKeyOf(field), ctrlAltM);
+    ASSERT_EQ(probe::hotkeyOf(field), ctrlAltM);
     probe::Window save = 0;
     ASSERT_TRUE(probe::waitUntil(
         [&] {

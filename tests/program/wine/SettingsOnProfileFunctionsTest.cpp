@@ -26,7 +26,7 @@ TEST_P(ProfileFunctions, ReadTheFileAsTheRulesSay) {
     const auto form = createMainWindow(mixed);
     EXPECT_EQ(form->Edit1.text(), GetParam().width);
     EXPECT_EQ(form->Edit2.text(), GetParam().height);
-    EXPECT_EQ(form->HotKey1.value(), GetParam().hotKey1);
+    EXPECT_EQ(form->HotKey1.value(), GetParam().hotkey1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctions, ::testing::ValuesIn(readCases()),

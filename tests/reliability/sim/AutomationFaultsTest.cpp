@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "tests/reliability/sim/SettingsFileText.h"
 #include "platform/sim/ini_format.h"
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 

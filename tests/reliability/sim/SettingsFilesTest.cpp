@@ -17,8 +17,8 @@ struct FileCase {
     std::string bytes;
     std::string width;
     std::string height;
-    std::uint16_t hotKey1 = CtrlAltN;
-    std::uint16_t hotKey2 = CtrlAltP;
+    std::uint16_t hotkey1 = CtrlAltN;
+    std::uint16_t hotkey2 = CtrlAltP;
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -137,8 +137,8 @@ TEST_P(SettingsFiles, StartUpReadsWhatTheRulesGive) {
     start();
     EXPECT_EQ(form->Edit1.text(), c.width);
     EXPECT_EQ(form->Edit2.text(), c.height);
-    EXPECT_EQ(form->HotKey1.value(), c.hotKey1);
-    EXPECT_EQ(form->HotKey2.value(), c.hotKey2);
+    EXPECT_EQ(form->HotKey1.value(), c.hotkey1);
+    EXPECT_EQ(form->HotKey2.value(), c.hotkey2);
     EXPECT_FALSE(form->Image1.visible());
     EXPECT_FALSE(form->Image2.visible());
     EXPECT_TRUE(sim.application().boxes().empty());
@@ -167,7 +167,7 @@ TEST_P(SettingsFiles, SaveChangesOnlyTheSixSettings) {
     start();
     EXPECT_EQ(form->Edit1.text(), "1300");
     EXPECT_EQ(form->Edit2.text(), c.height);
-    EXPECT_EQ(form->HotKey1.value(), c.hotKey1);
+    EXPECT_EQ(form->HotKey1.value(), c.hotkey1);
     EXPECT_EQ(form->HotKey2.value(), CtrlAltM);
 }
 

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "tests/reliability/sim/HeapUsage.h"
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ struct MalformedCase {
     std::string file;
     std::string width;   // Edit1 after start-up
     std::string height;  // Edit2 after start-up
-    std::uint16_t hotKey1;
+    std::uint16_t hotkey1;
     // The file after a Save with the width field set to 1234.
     std::string afterSave;
 };
@@ -34,7 +34,7 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 constexpr std::uint16_t CtrlAltN = 49230;
 
 // The four hotkey keys as Save appends them to a section that lacks them.
-const std::string HotKeys = "key1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\n";
+const std::string Hotkeys = "key1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\n";
 
 // What Wine's profile functions do with each file. They parse the whole file and write it all
 // back at every write: lines end in CRLF afterwards, blank lines are gone, blanks and tabs around
@@ -49,14 +49,14 @@ std::vector<MalformedCase> malformedCases() {
          "1000",
          "720",
          CtrlAltN,
-         "\xEF\xBB\xBF[PowerPoint]\r\nwidth=1234\r\ntitle=J\xC3\xBCrgen\r\n" + HotKeys +
+         "\xEF\xBB\xBF[PowerPoint]\r\nwidth=1234\r\ntitle=J\xC3\xBCrgen\r\n" + Hotkeys +
              "height=720\r\n"},
         {"utf8_without_bom_is_ansi_and_kept_byte_for_byte",
          "[PowerPoint]\r\ntitle=J\xC3\xBCrgen\r\nwidth=1000\r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\ntitle=J\xC3\xBCrgen\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\ntitle=J\xC3\xBCrgen\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         {"utf16le_bom",
          utf16le(u"\uFEFF[PowerPoint]\r\nwidth=1000\r\ntitle=J\u00FCrgen\r\n"),
          "1000",
@@ -80,65 +80,65 @@ std::vector<MalformedCase> malformedCases() {
          "1188",
          "720",
          CtrlAltN,
-         "=\r\n[PowerPoint]\r\n" + HotKeys + "width=1234\r\nheight=720\r\n"},
+         "=\r\n[PowerPoint]\r\n" + Hotkeys + "width=1234\r\nheight=720\r\n"},
         {"lf_line_ends",
          "[PowerPoint]\nwidth=1000\nheight=600\n",
          "1000",
          "600",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + HotKeys},
+         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + Hotkeys},
         // A lone CR ends a line too.
         {"cr_only_line_ends",
          "[PowerPoint]\rwidth=1000\rheight=600\r",
          "1000",
          "600",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + HotKeys},
+         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + Hotkeys},
         {"crlf_without_final_newline",
          "[Other]\r\na=1\r\n[PowerPoint]\r\nwidth=1000\r\nheight=600",
          "1000",
          "600",
          CtrlAltN,
-         "[Other]\r\na=1\r\n[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + HotKeys},
+         "[Other]\r\na=1\r\n[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + Hotkeys},
         {"megabyte_comment_line",
          "[PowerPoint]\r\n;" + megabyte + "\r\nwidth=1000\r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\n;" + megabyte + "\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\n;" + megabyte + "\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         // Only the first 2047 characters are read: too many digits for 32 bits.
         {"megabyte_value_read",
          "[PowerPoint]\r\nwidth=" + std::string(1 << 20, '7') + "\r\nheight=600\r\n",
          "1188",
          "600",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + HotKeys},
+         "[PowerPoint]\r\nwidth=1234\r\nheight=600\r\n" + Hotkeys},
         {"megabyte_value_of_another_key",
          "[PowerPoint]\r\nnotes=" + megabyte + "\r\nwidth=1000\r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nnotes=" + megabyte + "\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\nnotes=" + megabyte + "\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         // Only the first section of a name is looked at, for reading and for writing.
         {"duplicate_sections",
          "[PowerPoint]\r\nwidth=1000\r\n[Other]\r\na=1\r\n[powerpoint]\r\nheight=600\r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\n" + HotKeys +
+         "[PowerPoint]\r\nwidth=1234\r\n" + Hotkeys +
              "height=720\r\n[Other]\r\na=1\r\n[powerpoint]\r\nheight=600\r\n"},
         {"duplicate_keys",
          "[PowerPoint]\r\nwidth=111\r\nWIDTH=222\r\n",
          "111",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nWIDTH=222\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\nwidth=1234\r\nWIDTH=222\r\n" + Hotkeys + "height=720\r\n"},
         {"keys_outside_any_section",
          "width=1000\r\nloose\r\n[PowerPoint]\r\nheight=600\r\n",
          "1188",
          "600",
          CtrlAltN,
-         "width=1000\r\nloose\r\n[PowerPoint]\r\nheight=600\r\n" + HotKeys + "width=1234\r\n"},
+         "width=1000\r\nloose\r\n[PowerPoint]\r\nheight=600\r\n" + Hotkeys + "width=1234\r\n"},
         // A value ends at a NUL: "10" is read, and what followed the NUL is gone after Save.
         {"nul_inside_values",
          "[PowerPoint]\r\nwidth=10\0"
@@ -146,20 +146,20 @@ std::vector<MalformedCase> malformedCases() {
          "10",
          "600",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nnotes=ab\r\nheight=600\r\n" + HotKeys},
+         "[PowerPoint]\r\nwidth=1234\r\nnotes=ab\r\nheight=600\r\n" + Hotkeys},
         {"binary_line",
          "[PowerPoint]\r\n\x01\x02\x7F\x80\xFE\xFF\r\nwidth=1000\r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\n\x01\x02\x7F\x80\xFE\xFF\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\n\x01\x02\x7F\x80\xFE\xFF\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         // The 2048th character is cut off: 000...0128.
         {"value_past_2047_characters",
          "[PowerPoint]\r\nwidth=" + longDigits + "\r\n",
          "128",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         {"numbers_past_32_bits",
          "[PowerPoint]\r\nwidth=2147483648\r\nheight=-2147483648\r\nkey1=0x1004E\r\n",
          "1188",
@@ -172,19 +172,19 @@ std::vector<MalformedCase> malformedCases() {
          "-1",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\nwidth=1234\r\n" + Hotkeys + "height=720\r\n"},
         {"hex_with_leading_zeros",
          "[PowerPoint]\r\nwidth=0x00000000500\r\nheight=0x0000000100000000\r\n",
          "1280",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\nheight=720\r\n" + HotKeys},
+         "[PowerPoint]\r\nwidth=1234\r\nheight=720\r\n" + Hotkeys},
         {"blanks_tabs_and_blank_lines",
          "  [ PowerPoint ]  \r\n\twidth\t=\t1000\t\r\n\r\n\r\n  a = b c \r\n",
          "1000",
          "720",
          CtrlAltN,
-         "[PowerPoint]\r\nwidth=1234\r\na=b c\r\n" + HotKeys + "height=720\r\n"},
+         "[PowerPoint]\r\nwidth=1234\r\na=b c\r\n" + Hotkeys + "height=720\r\n"},
     };
 }
 
@@ -202,7 +202,7 @@ TEST_P(MalformedSettings, ReadGivesTheRulesValuesAndSaveKeepsTheRest) {
     const auto form = createMainWindow(mixed);
     EXPECT_EQ(form->Edit1.text(), c.width);
     EXPECT_EQ(form->Edit2.text(), c.height);
-    EXPECT_EQ(form->HotKey1.value(), c.hotKey1);
+    EXPECT_EQ(form->HotKey1.value(), c.hotkey1);
     EXPECT_TRUE(sim.application().boxes().empty());
 
     form->Edit1.setText("1234");

@@ -67,8 +67,8 @@ protected:
             if (key < '0' || key > '9') key = 0;
         };
         edit.onChange = [this] { ++editChanges; };
-        hotKey.appearance.bounds = {128, 109, 248, 128};
-        hotKey.onChange = [this] { ++hotKeyChanges; };
+        hotkey.appearance.bounds = {128, 109, 248, 128};
+        hotkey.onChange = [this] { ++hotkeyChanges; };
         check.appearance.bounds = {600, 10, 700, 27};
         check.setCaption("Hook active");
         check.setVisible(false);
@@ -96,13 +96,13 @@ protected:
     Control label{"Label3", ControlKind::Label, &panel};
     Control button{"Button1", ControlKind::FlatButton, &panel};
     Control edit{"Edit1", ControlKind::Edit, &panel};
-    platform::HotKeyField hotKey{"HotKey1", &panel};
+    platform::HotkeyField hotkey{"HotKey1", &panel};
     Control hiddenEdit{"Edit3", ControlKind::Edit, &form};
     Control check{"controlpptx", ControlKind::CheckBox, &form};
 
     int clicks = 0;
     int editChanges = 0;
-    int hotKeyChanges = 0;
+    int hotkeyChanges = 0;
     std::u32string seenKeys;
 };
 
@@ -135,7 +135,7 @@ TEST_F(FormHostTest, ChildrenAreWindowsWithTheirCaptionsAndBounds) {
         {&label, L"Static", "Q&A"},
         {&button, L"Button", "Rightsize now!"},
         {&edit, L"Edit", "0"},
-        {&hotKey, HOTKEY_CLASSW, ""},
+        {&hotkey, HOTKEY_CLASSW, ""},
         {&check, L"Button", "Hook active"},
     };
     for (const Case& c : cases) {
@@ -258,25 +258,25 @@ TEST_F(FormHostTest, TextSetByTheProgramIsShownWithoutAnEcho) {
     EXPECT_EQ(editChanges, 1);  // the control's own change report, not one from the window
 }
 
-TEST_F(FormHostTest, HotKeyFieldMirrorsTheModelBothWays) {
+TEST_F(FormHostTest, HotkeyFieldMirrorsTheModelBothWays) {
     create();
-    HWND window = windowOf(hotKey);
-    hotKey.setValue(0xC04E);  // Ctrl+Alt+N
+    HWND window = windowOf(hotkey);
+    hotkey.setValue(0xC04E);  // Ctrl+Alt+N
     EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0),
               MAKEWORD('N', HOTKEYF_CONTROL | HOTKEYF_ALT));
-    hotKey.setValue(80);
-    hotKey.setModifiers(platform::FieldCtrl);
+    hotkey.setValue(80);
+    hotkey.setModifiers(platform::FieldCtrl);
     EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0), MAKEWORD('P', HOTKEYF_CONTROL));
-    EXPECT_EQ(hotKeyChanges, 0);
+    EXPECT_EQ(hotkeyChanges, 0);
 
     // The user presses a bare Q in the field.
     host.showWindow();
     SetFocus(window);
     SendMessageW(window, WM_KEYDOWN, 'Q', 0);
     SendMessageW(window, WM_KEYUP, 'Q', 0xC0000001);
-    EXPECT_EQ(hotKey.key(), 'Q');
-    EXPECT_EQ(hotKey.modifiers(), 0);
-    EXPECT_GE(hotKeyChanges, 1);
+    EXPECT_EQ(hotkey.key(), 'Q');
+    EXPECT_EQ(hotkey.modifiers(), 0);
+    EXPECT_GE(hotkeyChanges, 1);
 }
 
 TEST_F(FormHostTest, TabMovesBetweenTheEditBoxesOnly) {
@@ -284,7 +284,7 @@ TEST_F(FormHostTest, TabMovesBetweenTheEditBoxesOnly) {
     HWND formWindow = main.handle();
     EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(edit), FALSE), windowOf(hiddenEdit));
     EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(hiddenEdit), FALSE), windowOf(edit));
-    EXPECT_FALSE(GetWindowLongW(windowOf(hotKey), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongW(windowOf(hotkey), GWL_STYLE) & WS_TABSTOP);
 }
 
 TEST_F(FormHostTest, FocusIsRefusedWhileTheWindowIsHidden) {
@@ -412,15 +412,15 @@ TEST_F(FormHostTest, AnExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) {
 }
 
 TEST_F(FormHostTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
-    EXPECT_FALSE(hotkeys.registerHotKey(1, MOD_CONTROL | MOD_ALT, VK_F11));  // no window yet
+    EXPECT_FALSE(hotkeys.registerHotkey(1, MOD_CONTROL | MOD_ALT, VK_F11));  // no window yet
     create();
     int received = 0;
-    hotkeys.onHotKey = [&](int id) { received = id; };
-    EXPECT_TRUE(hotkeys.registerHotKey(1, MOD_CONTROL | MOD_ALT, VK_F11));
+    hotkeys.onHotkey = [&](int id) { received = id; };
+    EXPECT_TRUE(hotkeys.registerHotkey(1, MOD_CONTROL | MOD_ALT, VK_F11));
     PostMessageW(main.handle(), WM_HOTKEY, 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
     EXPECT_TRUE(pumpUntil([&] { return received != 0; }, 2000));
     EXPECT_EQ(received, 2);
-    hotkeys.unregisterHotKey(1);
+    hotkeys.unregisterHotkey(1);
 }
 
 TEST_F(FormHostTest, WindowSystemFindsMeasuresAndMovesTopLevelWindows) {

@@ -1,4 +1,4 @@
-#include "settings/HotKeyCodes.h"
+#include "settings/HotkeyCodes.h"
 
 #include "app/Unit1.h"
 #include "platform/hotkey_field.h"
@@ -21,7 +21,7 @@ std::uint8_t fieldModifiersOf(std::int32_t modifiers) {
 
 // The stored key and modifiers back into a field. Shift is brought back too, so a combination
 // saved from a field that accepts Shift comes back as it was saved.
-void TForm1::setFieldHotKey(platform::HotKeyField& field, std::uint16_t key,
+void TForm1::setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
                             std::int32_t modifiers) {
     field.setValue(key);
     field.setModifiers(fieldModifiersOf(modifiers));
