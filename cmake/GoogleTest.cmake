@@ -24,7 +24,9 @@ function(vt_add_gtest target)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_environment)
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    # A parameterised case is named by its generator; without NO_PRETTY_VALUES CMake would add
+    # gtest's printout of the parameter to the name.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   endif()
 endfunction()
 

@@ -2,40 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
 
-namespace {
+#include "tests/case_names.h"
 
-// "a key in another case" -> "a_key_in_another_case", for readable test names.
-template <class Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
+namespace {
 
 using sim::iniRead;
 using sim::iniWrite;
 
 struct WriteCase {
-    const char* what;
+    const char* name;
     const char* before;
     const char* key;
     const char* value;
     const char* after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class IniWrite : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(IniWrite, WritesTheKeyAndKeepsEveryOtherLine) {
     const WriteCase& c = GetParam();
-    EXPECT_EQ(iniWrite(c.before, "PowerPoint", c.key, c.value), c.after) << c.what;
+    EXPECT_EQ(iniWrite(c.before, "PowerPoint", c.key, c.value), c.after) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "key1",
                               "3",
                               "[PowerPoint]\r\nkey1=3\r\nkey1=2\r\n"}),
-    caseName<WriteCase>);
+    caseName);
 
 TEST(IniWrite, TheSixSettingsInOrderGiveTheDefaultFile) {
     std::string content;
@@ -128,19 +120,19 @@ TEST(IniWrite, TheSixSettingsInOrderGiveTheDefaultFile) {
 }
 
 struct ReadCase {
-    const char* what;
+    const char* name;
     const char* content;
     const char* key;
     std::optional<std::string> value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class IniRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniRead, FindsTheTrimmedValue) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(iniRead(c.content, "PowerPoint", c.key), c.value) << c.what;
+    EXPECT_EQ(iniRead(c.content, "PowerPoint", c.key), c.value) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                              std::nullopt},
                     ReadCase{"missing key", "[PowerPoint]\r\nkey2=1\r\n", "key1", std::nullopt},
                     ReadCase{"empty file", "", "key1", std::nullopt}),
-    caseName<ReadCase>);
+    caseName);
 
 TEST(IniRead, ValueIsCutAt2047Characters) {
     const std::string longValue(3000, '7');

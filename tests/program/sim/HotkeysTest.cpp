@@ -1,5 +1,6 @@
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
 #include "platform/sim/ini_format.h"
 #include "settings/HotkeyCodes.h"
 
@@ -41,6 +42,8 @@ struct StoredCase {
     std::int32_t registeredModifiers;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
 class StoredHotkey : public VantrelTest, public ::testing::WithParamInterface<StoredCase> {};
 
 // The stored pair goes into the field at start-up and comes back out unchanged on registration.
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0xE050,
                    platform::FieldShift | platform::FieldCtrl | platform::FieldAlt,
                    7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(HotkeysTest, TheExtendedFlagNeverReachesTheRegistration) {
     start();

@@ -1,5 +1,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
+
 namespace {
 
 using platform::Rect;
@@ -22,6 +24,8 @@ struct RightsizeCase {
     int moves;
     Rect after;
 };
+
+void PrintTo(const RightsizeCase& c, std::ostream* os) { *os << c.name; }
 
 class Rightsize : public VantrelTest, public ::testing::WithParamInterface<RightsizeCase> {};
 
@@ -49,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         RightsizeCase{
             "only_width_differs", {-5, 0, 100, 720}, "1280", "720", 1, {-5, 0, 1275, 720}},
         RightsizeCase{"zero_width", {0, 0, 300, 300}, "0", "300", 1, {0, 0, 0, 300}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(ResizingTest, WithoutPowerPointNothingIsMovedOrCaptured) {
     start();
@@ -154,6 +158,8 @@ struct NudgeCase {
     const char* height;
 };
 
+void PrintTo(const NudgeCase& c, std::ostream* os) { *os << c.name; }
+
 class Nudge : public VantrelTest, public ::testing::WithParamInterface<NudgeCase> {};
 
 TEST_P(Nudge, StepsTheFieldThenResizes) {
@@ -177,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NudgeCase{"height_down", &TForm1::Button9Click, "640", "640", "639"},
                       NudgeCase{"width_floor", &TForm1::Button8Click, "0", "0", "0"},
                       NudgeCase{"height_floor", &TForm1::Button9Click, "0", "0", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(ResizingTest, AStepPastTheIntegerRangeIsReportedNotWrapped) {
     startPowerPoint();

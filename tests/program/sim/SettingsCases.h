@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 // Settings files and what start-up reads from them, whichever profile functions read them.
@@ -10,6 +11,8 @@ struct ReadCase {
     const char* height;
     std::uint16_t hotkey1;
 };
+
+inline void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 inline const std::vector<ReadCase>& readCases() {
     static const std::vector<ReadCase> cases = {

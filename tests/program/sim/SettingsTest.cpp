@@ -1,5 +1,6 @@
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
 #include "tests/program/sim/SettingsCases.h"
 
 #include "app/ExceptionReport.h"
@@ -50,8 +51,7 @@ TEST_P(ReadSettings, ReadsTheFileAsTheRulesSay) {
     EXPECT_EQ(form->HotKey1.value(), GetParam().hotkey1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadSettings, ::testing::ValuesIn(readCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ReadSettings, ::testing::ValuesIn(readCases()), caseName);
 
 TEST_F(SettingsTest, OtherSectionsAndKeysSurviveASave) {
     writeSettings(

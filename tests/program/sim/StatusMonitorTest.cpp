@@ -1,5 +1,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
+
 namespace {
 
 using platform::Variant;
@@ -55,6 +57,8 @@ struct VersionCase {
     const char* line;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
 class Versions : public VantrelTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(Versions, TheStatusLineNamesTheRelease) {
@@ -107,12 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Variant::integer(8589934592LL),
                     "Found Microsoft PowerPoint - (Version 16.0, build 8589934592, Office 2016, "
                     "2019, 365)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct NotFoundCase {
     const char* name;
     void (*arrange)(standin::PowerPointModel&);
 };
+
+void PrintTo(const NotFoundCase& c, std::ostream* os) { *os << c.name; }
 
 class NotFound : public VantrelTest, public ::testing::WithParamInterface<NotFoundCase> {};
 
@@ -146,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotFoundCase{
             "slides_wrong_type",
             [](standin::PowerPointModel& m) { m.fail("Slides", standin::Fault::WrongType); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(StatusMonitorTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {
     startPowerPoint();

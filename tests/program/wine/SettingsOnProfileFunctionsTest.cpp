@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/case_names.h"
 #include "tests/program/sim/SettingsCases.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
@@ -29,8 +30,7 @@ TEST_P(ProfileFunctions, ReadTheFileAsTheRulesSay) {
     EXPECT_EQ(form->HotKey1.value(), GetParam().hotkey1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctions, ::testing::ValuesIn(readCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctions, ::testing::ValuesIn(readCases()), caseName);
 
 TEST_F(ProfileFunctions, FirstStartCreatesTheFolderAndSaveWritesTheKeys) {
     const auto form = createMainWindow(mixed);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/case_names.h"
 #include "settings/HotkeyCodes.h"
 
 namespace {
@@ -68,8 +69,6 @@ std::vector<CallFault> everyCallFault(const std::vector<std::string>& calls) {
         }
     return cases;
 }
-
-std::string caseName(const ::testing::TestParamInfo<CallFault>& info) { return info.param.name; }
 
 // Makes the n-th logged call from now fail with the fault, and no other.
 void failCall(standin::PowerPointModel& model, std::size_t n, Fault fault) {
@@ -336,7 +335,6 @@ TEST_P(OddValues, AreShownExactlyOrResetTheDisplay) {
     EXPECT_TRUE(model.presentation(0).slideShowRunning);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OddValues, ::testing::ValuesIn(oddValues()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, OddValues, ::testing::ValuesIn(oddValues()), caseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "tests/case_names.h"
 #include "tests/reliability/sim/SettingsFileText.h"
 #include "platform/sim/ini_format.h"
 #include "settings/HotkeyCodes.h"
@@ -107,7 +108,6 @@ TEST_P(SaveFailures, ReportThePathAndLeaveEverythingForAnotherTry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, SaveFailures, ::testing::ValuesIn(Causes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, SaveFailures, ::testing::ValuesIn(Causes), caseName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Save leaves of them.
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
 #include "tests/reliability/sim/SettingsFileText.h"
 #include "platform/sim/ini_encoding.h"
 #include "platform/sim/ini_format.h"
@@ -127,8 +128,6 @@ const std::vector<FileCase>& fileCases() {
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
-
 class SettingsFiles : public VantrelTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(SettingsFiles, StartUpReadsWhatTheRulesGive) {
@@ -206,6 +205,6 @@ INSTANTIATE_TEST_SUITE_P(
             "Modifiers2=3\r\nheight=720\r\n"},
         MarkedCase{
             "utf16le", utf16LeFile(u"[PowerPoint]\r\nwidth=1024\r\n"), utf16LeFile(SavedText)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
+#include "tests/case_names.h"
 #include "tests/reliability/wine/ByteText.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
@@ -214,7 +215,6 @@ TEST_P(MalformedSettings, ReadGivesTheRulesValuesAndSaveKeepsTheRest) {
                                   << "\n  expected:        " << byteText(c.afterSave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MalformedSettings, ::testing::ValuesIn(malformedCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, MalformedSettings, ::testing::ValuesIn(malformedCases()), caseName);
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the same writes on the same file must give the same bytes.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/sim/ini_format.h"
+#include "tests/case_names.h"
 
 // The two kernel32 profile functions, declared here so this test needs no system header.
 extern "C" {
@@ -39,20 +39,13 @@ enum class Match {
 };
 
 struct Case {
-    const char* what;
+    const char* name;
     std::optional<std::string> before;  // nothing: no file
     std::vector<Write> writes;
     Match match;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
-
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The test texts are ASCII.
 std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
@@ -113,8 +106,8 @@ class IniAgainstSystem : public testing::TestWithParam<Case> {};
 TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
     const Case& c = GetParam();
     // A fresh name per case: the system caches profile files by name.
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("vt_ini_" + caseName(testing::TestParamInfo<Case>(c, 0)) + ".ini");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("vt_ini_" + testNameOf(c.name) + ".ini");
     std::filesystem::remove(file);
     std::string expected;
     if (c.before) {
