@@ -3,16 +3,6 @@
 
 // Helpers for checking what Save did to a settings file.
 
-// UTF-16 LE text with its byte-order mark, as Notepad saves "Unicode".
-inline std::string utf16LeFile(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 // The text with the lines of the six settings in the first [PowerPoint] section taken out,
 // each with its line end; every other byte stays.
 std::string withoutTheSixSettings(const std::string& text);

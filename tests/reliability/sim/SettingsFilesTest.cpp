@@ -3,6 +3,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
 #include "tests/case_names.h"
+#include "tests/reliability/Utf16Bytes.h"
 #include "tests/reliability/sim/SettingsFileText.h"
 #include "platform/sim/ini_encoding.h"
 #include "platform/sim/ini_format.h"
@@ -25,10 +26,10 @@ struct FileCase {
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 std::string withLoneSurrogate() {
-    std::u16string text = u"; \U0001F600 ";
+    std::u16string text = u"\uFEFF; \U0001F600 ";
     text += static_cast<char16_t>(0xD800);
     text += u" alone\r\n[PowerPoint]\r\nwidth=640\r\n";
-    return utf16LeFile(text);
+    return utf16le(text);
 }
 
 const std::vector<FileCase>& fileCases() {
@@ -42,16 +43,16 @@ const std::vector<FileCase>& fileCases() {
          CtrlAltN,
          CtrlAltK},
         {"utf16le_crlf",
-         utf16LeFile(u"[PowerPoint]\r\nwidth=1024\r\nkey1=75\r\n"),
+         utf16le(u"\uFEFF[PowerPoint]\r\nwidth=1024\r\nkey1=75\r\n"),
          "1024",
          "720",
          CtrlAltK},
         {"utf16le_lf_no_final_newline",
-         utf16LeFile(u"[Gr\u00F6\u00DFe]\nwidth=1\n[PowerPoint]\nheight=555"),
+         utf16le(u"\uFEFF[Gr\u00F6\u00DFe]\nwidth=1\n[PowerPoint]\nheight=555"),
          "1188",
          "555"},
         {"utf16le_odd_last_byte",
-         utf16LeFile(u"[PowerPoint]\r\nwidth=640\r\n") + "\x01",
+         utf16le(u"\uFEFF[PowerPoint]\r\nwidth=640\r\n") + "\x01",
          "640",
          "720"},
         {"utf16le_pair_and_lone_surrogate", withLoneSurrogate(), "640", "720"},
@@ -192,7 +193,8 @@ TEST_P(MarkedSettingsFiles, SaveKeepsTheFormAndTheSection) {
 }
 
 const char16_t* const SavedText =
-    u"[PowerPoint]\r\nwidth=1300\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\nheight="
+    u"\uFEFF[PowerPoint]\r\nwidth=1300\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2="
+    u"3\r\nheight="
     u"720\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\xEF\xBB\xBF[PowerPoint]\r\nwidth=1300\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\n"
             "Modifiers2=3\r\nheight=720\r\n"},
         MarkedCase{
-            "utf16le", utf16LeFile(u"[PowerPoint]\r\nwidth=1024\r\n"), utf16LeFile(SavedText)}),
+            "utf16le", utf16le(u"\uFEFF[PowerPoint]\r\nwidth=1024\r\n"), utf16le(SavedText)}),
     caseName);
 
 }  // namespace

@@ -2,28 +2,8 @@
 #include <cstdio>
 #include <string>
 
-// Bytes of test files: UTF-16 encodings, and a readable form for failure messages.
-
-inline std::string utf16le(const std::u16string& text) {
-    std::string bytes;
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
-inline std::string utf16be(const std::u16string& text) {
-    std::string bytes;
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit >> 8);
-        bytes += static_cast<char>(unit & 0xFF);
-    }
-    return bytes;
-}
-
-// Printable ASCII as it is, other bytes as \xHH, and a run of more than eight equal bytes as
-// one byte and {count}, so a megabyte line prints short.
+// A file's bytes for failure messages: printable ASCII as it is, other bytes as \xHH, and a
+// run of more than eight equal bytes as one byte and {count}, so a megabyte line prints short.
 inline std::string byteText(const std::string& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size();) {

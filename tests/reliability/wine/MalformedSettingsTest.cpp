@@ -12,6 +12,7 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "tests/case_names.h"
+#include "tests/reliability/Utf16Bytes.h"
 #include "tests/reliability/wine/ByteText.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
