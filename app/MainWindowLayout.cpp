@@ -172,9 +172,9 @@ void TForm1::layOut() {
     // Next slide refuses Shift combinations and puts Ctrl+Alt in their place.
     HotKey1.setRules(platform::CombShift | platform::CombShiftCtrl | platform::CombShiftAlt |
                          platform::CombShiftCtrlAlt,
-                     platform::FieldCtrl | platform::FieldAlt);
-    HotKey1.setValue(49230);  // Ctrl+Alt+N
-    HotKey2.setValue(49232);  // Ctrl+Alt+P
+                     platform::FieldModifiers::Ctrl | platform::FieldModifiers::Alt);
+    HotKey1.setValue(platform::Shortcut{49230});  // Ctrl+Alt+N
+    HotKey2.setValue(platform::Shortcut{49232});  // Ctrl+Alt+P
 
     Timer1.setInterval(0);
     Timer2.setInterval(1000);

@@ -11,9 +11,9 @@ platform::AutomationRef PowerPointApp;
 std::string IniName;
 std::unique_ptr<TIniFile> Ini;
 std::uint16_t Key1 = 0;
-std::int32_t Modifiers1 = 0;
+platform::RegistrationModifiers Modifiers1 = platform::RegistrationModifiers::None;
 std::uint16_t Key2 = 0;
-std::int32_t Modifiers2 = 0;
+platform::RegistrationModifiers Modifiers2 = platform::RegistrationModifiers::None;
 std::string OldPPTname;
 
 TForm1::TForm1(platform::Platform& platform)

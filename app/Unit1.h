@@ -129,7 +129,8 @@ private:
     std::function<void()> handler(void (TForm1::*method)());
     std::string registerHotkeys();
     void reportRefusal(const std::string& refused);
-    void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key, std::int32_t modifiers);
+    void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
+                        platform::RegistrationModifiers modifiers);
     void nudge(platform::Control& field, int delta);
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);
@@ -147,7 +148,7 @@ extern platform::AutomationRef PowerPointApp;
 extern std::string IniName;
 extern std::unique_ptr<TIniFile> Ini;
 extern std::uint16_t Key1;
-extern std::int32_t Modifiers1;
+extern platform::RegistrationModifiers Modifiers1;
 extern std::uint16_t Key2;
-extern std::int32_t Modifiers2;
+extern platform::RegistrationModifiers Modifiers2;
 extern std::string OldPPTname;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "settings/HotkeyCodes.h"
-
 namespace {
 
 std::string keyName(std::uint16_t key) {
@@ -43,10 +41,11 @@ std::string keyName(std::uint16_t key) {
 
 }  // namespace
 
-std::string hotkeyName(std::uint16_t key, std::int32_t modifiers) {
+std::string hotkeyName(std::uint16_t key, platform::RegistrationModifiers modifiers) {
+    using platform::RegistrationModifiers;
     std::string name;
-    if (modifiers & ModCtrl) name += "Ctrl+";
-    if (modifiers & ModShift) name += "Shift+";
-    if (modifiers & ModAlt) name += "Alt+";
+    if (has(modifiers, RegistrationModifiers::Ctrl)) name += "Ctrl+";
+    if (has(modifiers, RegistrationModifiers::Shift)) name += "Shift+";
+    if (has(modifiers, RegistrationModifiers::Alt)) name += "Alt+";
     return name + keyName(key);
 }

@@ -2,5 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/hotkey_registrar.h"
+
 // A registration's key code and modifier flags as the user reads them, e.g. "Ctrl+Alt+N".
-std::string hotkeyName(std::uint16_t key, std::int32_t modifiers);
+std::string hotkeyName(std::uint16_t key, platform::RegistrationModifiers modifiers);

@@ -5,37 +5,38 @@ namespace platform {
 HotkeyField::HotkeyField(std::string name, Control* parent)
     : Control(std::move(name), ControlKind::HotkeyField, parent) {}
 
-std::uint16_t HotkeyField::value() const {
-    std::uint16_t v = key_ & ShortcutKeyMask;
-    if (modifiers_ & FieldShift) v |= ShortcutShift;
-    if (modifiers_ & FieldCtrl) v |= ShortcutCtrl;
-    if (modifiers_ & FieldAlt) v |= ShortcutAlt;
+Shortcut HotkeyField::value() const {
+    Shortcut v = static_cast<Shortcut>(key_ & ShortcutKeyMask);
+    if (has(modifiers_, FieldModifiers::Shift)) v = v | Shortcut::Shift;
+    if (has(modifiers_, FieldModifiers::Ctrl)) v = v | Shortcut::Ctrl;
+    if (has(modifiers_, FieldModifiers::Alt)) v = v | Shortcut::Alt;
     return v;
 }
 
-void HotkeyField::setValue(std::uint16_t shortcut) {
-    key_ = shortcut & ShortcutKeyMask;
-    modifiers_ = 0;
-    if (shortcut & ShortcutShift) modifiers_ |= FieldShift;
-    if (shortcut & ShortcutCtrl) modifiers_ |= FieldCtrl;
-    if (shortcut & ShortcutAlt) modifiers_ |= FieldAlt;
+void HotkeyField::setValue(Shortcut shortcut) {
+    key_ = keyOf(shortcut);
+    modifiers_ = FieldModifiers::None;
+    if (has(shortcut, Shortcut::Shift)) modifiers_ = modifiers_ | FieldModifiers::Shift;
+    if (has(shortcut, Shortcut::Ctrl)) modifiers_ = modifiers_ | FieldModifiers::Ctrl;
+    if (has(shortcut, Shortcut::Alt)) modifiers_ = modifiers_ | FieldModifiers::Alt;
     notify(Property::Hotkey);
 }
 
-void HotkeyField::setModifiers(std::uint8_t fieldModifiers) {
-    modifiers_ = fieldModifiers;
-    if (fieldModifiers != 0) replacement_ = fieldModifiers;
+void HotkeyField::setModifiers(FieldModifiers modifiers) {
+    modifiers_ = modifiers;
+    if (modifiers != FieldModifiers::None) replacement_ = modifiers;
     notify(Property::Hotkey);
 }
 
-void HotkeyField::setRules(std::uint8_t invalidCombinations, std::uint8_t replacementModifiers) {
+void HotkeyField::setRules(std::uint8_t invalidCombinations, FieldModifiers replacementModifiers) {
     invalid_ = invalidCombinations;
     replacement_ = replacementModifiers;
     notify(Property::Hotkey);
 }
 
-std::uint8_t HotkeyField::combinationOf(std::uint8_t m) {
-    const bool s = m & FieldShift, c = m & FieldCtrl, a = m & FieldAlt;
+std::uint8_t HotkeyField::combinationOf(FieldModifiers m) {
+    const bool s = has(m, FieldModifiers::Shift), c = has(m, FieldModifiers::Ctrl),
+               a = has(m, FieldModifiers::Alt);
     if (s && c && a) return CombShiftCtrlAlt;
     if (s && c) return CombShiftCtrl;
     if (s && a) return CombShiftAlt;
@@ -46,17 +47,16 @@ std::uint8_t HotkeyField::combinationOf(std::uint8_t m) {
     return CombNone;
 }
 
-void HotkeyField::userPress(std::uint16_t key, std::uint8_t fieldModifiers) {
-    std::uint8_t m = fieldModifiers;
-    if (invalid_ & combinationOf(m))
-        m = static_cast<std::uint8_t>((m & FieldExtended) | replacement_);
+void HotkeyField::userPress(std::uint16_t key, FieldModifiers modifiers) {
+    FieldModifiers m = modifiers;
+    if (invalid_ & combinationOf(m)) m = (m & FieldModifiers::Extended) | replacement_;
     userSetHotkey(key, m);
 }
 
-void HotkeyField::userSetHotkey(std::uint16_t key, std::uint8_t fieldModifiers) {
+void HotkeyField::userSetHotkey(std::uint16_t key, FieldModifiers modifiers) {
     if (!showing() || !enabled()) return;
     key_ = key;
-    modifiers_ = fieldModifiers;
+    modifiers_ = modifiers;
     notify(Property::Hotkey);
     if (onChange) onChange();
 }

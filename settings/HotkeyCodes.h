@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 
-// Registration modifier flags, as the system's hotkey registration and the settings file take them.
-constexpr std::int32_t ModAlt = 1;
-constexpr std::int32_t ModCtrl = 2;
-constexpr std::int32_t ModShift = 4;
+#include "platform/hotkey_field.h"
+#include "platform/hotkey_registrar.h"
 
 // A hotkey field's shortcut value to the key code and modifier flags of the registration.
-void ShortCutToHotKey(std::uint16_t HotKey, std::uint16_t& Key, std::int32_t& Modifiers);
+void ShortCutToHotKey(platform::Shortcut HotKey, std::uint16_t& Key,
+                      platform::RegistrationModifiers& Modifiers);
 
 // Registration modifier flags to a hotkey field's modifier set.
-std::uint8_t fieldModifiersOf(std::int32_t modifiers);
+platform::FieldModifiers fieldModifiersOf(platform::RegistrationModifiers modifiers);

@@ -23,8 +23,8 @@ void TForm1::readini() {
     Ini = std::make_unique<TIniFile>(platform_.profile, IniName);
     Key1 = static_cast<std::uint16_t>(Ini->ReadInteger(Section, "key1", 78));
     Key2 = static_cast<std::uint16_t>(Ini->ReadInteger(Section, "key2", 80));
-    Modifiers1 = Ini->ReadInteger(Section, "Modifiers1", 3);
-    Modifiers2 = Ini->ReadInteger(Section, "Modifiers2", 3);
+    Modifiers1 = platform::RegistrationModifiers{Ini->ReadInteger(Section, "Modifiers1", 3)};
+    Modifiers2 = platform::RegistrationModifiers{Ini->ReadInteger(Section, "Modifiers2", 3)};
     Edit1.setText(std::to_string(Ini->ReadInteger(Section, "width", 1188)));
     Edit2.setText(std::to_string(Ini->ReadInteger(Section, "height", 720)));
     Button1Click();
@@ -45,9 +45,9 @@ void TForm1::writeini() {
     } release;
     Ini = std::make_unique<TIniFile>(platform_.profile, IniName);
     Ini->WriteInteger(Section, "key1", Key1);
-    Ini->WriteInteger(Section, "Modifiers1", Modifiers1);
+    Ini->WriteInteger(Section, "Modifiers1", static_cast<std::int32_t>(Modifiers1));
     Ini->WriteInteger(Section, "key2", Key2);
-    Ini->WriteInteger(Section, "Modifiers2", Modifiers2);
+    Ini->WriteInteger(Section, "Modifiers2", static_cast<std::int32_t>(Modifiers2));
     Ini->WriteInteger(Section, "width", StrToInt(Edit1.text()));
     Ini->WriteInteger(Section, "height", StrToInt(Edit2.text()));
 }

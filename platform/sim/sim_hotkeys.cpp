@@ -10,11 +10,14 @@ constexpr std::int32_t NoRepeat = 0x4000;
 
 }  // namespace
 
-bool SimHotkeys::same(Combination a, std::int32_t modifiers, std::uint16_t key) {
-    return (a.modifiers & ~NoRepeat) == (modifiers & ~NoRepeat) && a.key == key;
+bool SimHotkeys::same(Combination a, platform::RegistrationModifiers modifiers, std::uint16_t key) {
+    const auto flags = [](platform::RegistrationModifiers m) {
+        return static_cast<std::int32_t>(m) & ~NoRepeat;
+    };
+    return flags(a.modifiers) == flags(modifiers) && a.key == key;
 }
 
-bool SimHotkeys::taken(std::int32_t modifiers, std::uint16_t key) const {
+bool SimHotkeys::taken(platform::RegistrationModifiers modifiers, std::uint16_t key) const {
     for (const Registration& r : registered_)
         if (same(Combination{r.modifiers, r.key}, modifiers, key)) return true;
     for (const Combination& c : elsewhere_)
@@ -22,10 +25,12 @@ bool SimHotkeys::taken(std::int32_t modifiers, std::uint16_t key) const {
     return false;
 }
 
-bool SimHotkeys::registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) {
+bool SimHotkeys::registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                                std::uint16_t key) {
     const bool ok = !taken(modifiers, key);
     if (ok) registered_.push_back(Registration{id, modifiers, key});
-    log_.push_back("register " + std::to_string(id) + " " + std::to_string(modifiers) + " " +
+    log_.push_back("register " + std::to_string(id) + " " +
+                   std::to_string(static_cast<std::int32_t>(modifiers)) + " " +
                    std::to_string(key) + (ok ? " ok" : " refused"));
     return ok;
 }
@@ -37,7 +42,7 @@ void SimHotkeys::unregisterHotkey(int id) {
     if (it != registered_.end()) registered_.erase(it);
 }
 
-bool SimHotkeys::press(std::int32_t modifiers, std::uint16_t key) {
+bool SimHotkeys::press(platform::RegistrationModifiers modifiers, std::uint16_t key) {
     for (const Registration& r : registered_) {
         if (!same(Combination{r.modifiers, r.key}, modifiers, key)) continue;
         const int id = r.id;  // the handler may change the registrations
@@ -47,11 +52,11 @@ bool SimHotkeys::press(std::int32_t modifiers, std::uint16_t key) {
     return false;
 }
 
-void SimHotkeys::holdElsewhere(std::int32_t modifiers, std::uint16_t key) {
+void SimHotkeys::holdElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key) {
     elsewhere_.push_back(Combination{modifiers, key});
 }
 
-void SimHotkeys::releaseElsewhere(std::int32_t modifiers, std::uint16_t key) {
+void SimHotkeys::releaseElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key) {
     elsewhere_.erase(std::remove_if(elsewhere_.begin(),
                                     elsewhere_.end(),
                                     [&](const Combination& c) { return same(c, modifiers, key); }),

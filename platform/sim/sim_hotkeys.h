@@ -13,19 +13,20 @@ class SimHotkeys : public platform::HotkeyRegistrar {
 public:
     struct Registration {
         int id;
-        std::int32_t modifiers;
+        platform::RegistrationModifiers modifiers;
         std::uint16_t key;
     };
 
-    bool registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) override;
+    bool registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                        std::uint16_t key) override;
     // Removes the oldest registration of the identifier; nothing if there is none.
     void unregisterHotkey(int id) override;
 
     // The user presses a combination: true if a registration holds it; its id goes to onHotkey.
-    bool press(std::int32_t modifiers, std::uint16_t key);
+    bool press(platform::RegistrationModifiers modifiers, std::uint16_t key);
     // Another program holds the combination (or lets it go).
-    void holdElsewhere(std::int32_t modifiers, std::uint16_t key);
-    void releaseElsewhere(std::int32_t modifiers, std::uint16_t key);
+    void holdElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key);
+    void releaseElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key);
 
     const std::vector<Registration>& registered() const { return registered_; }
     bool isRegistered(int id) const;
@@ -35,11 +36,11 @@ public:
 
 private:
     struct Combination {
-        std::int32_t modifiers;
+        platform::RegistrationModifiers modifiers;
         std::uint16_t key;
     };
-    static bool same(Combination a, std::int32_t modifiers, std::uint16_t key);
-    bool taken(std::int32_t modifiers, std::uint16_t key) const;
+    static bool same(Combination a, platform::RegistrationModifiers modifiers, std::uint16_t key);
+    bool taken(platform::RegistrationModifiers modifiers, std::uint16_t key) const;
 
     std::vector<Registration> registered_;
     std::vector<Combination> elsewhere_;

@@ -323,9 +323,11 @@ void Win32FormHost::mirrorHotkey(ControlWindow& record) {
     SendMessageW(record.window,
                  HKM_SETRULES,
                  field->invalidCombinations(),
-                 MAKELPARAM(field->replacementModifiers(), 0));
-    SendMessageW(
-        record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, field->modifiers()), 0);
+                 MAKELPARAM(static_cast<BYTE>(field->replacementModifiers()), 0));
+    SendMessageW(record.window,
+                 HKM_SETHOTKEY,
+                 MAKEWORD(field->key() & 0xFF, static_cast<BYTE>(field->modifiers())),
+                 0);
     record.settingByProgram = false;
 }
 

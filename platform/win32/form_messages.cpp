@@ -245,7 +245,8 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
                 if (auto* field = dynamic_cast<platform::HotkeyField*>(&control)) {
                     const auto value =
                         static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
-                    field->userSetHotkey(LOBYTE(value), HIBYTE(value));
+                    field->userSetHotkey(LOBYTE(value),
+                                         static_cast<platform::FieldModifiers>(HIBYTE(value)));
                 }
             }
             break;

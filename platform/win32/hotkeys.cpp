@@ -6,7 +6,8 @@ Win32Hotkeys::Win32Hotkeys(MainWindow& mainWindow) : mainWindow_(mainWindow) {
     mainWindow_.addHandler(*this);
 }
 
-bool Win32Hotkeys::registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) {
+bool Win32Hotkeys::registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                                  std::uint16_t key) {
     HWND window = mainWindow_.handle();
     if (!window) return false;
     return RegisterHotKey(window, id, static_cast<UINT>(modifiers), key) != FALSE;

@@ -10,7 +10,8 @@ public:
     explicit Win32Hotkeys(MainWindow& mainWindow);
 
     // False as well while the main window does not exist yet.
-    bool registerHotkey(int id, std::int32_t modifiers, std::uint16_t key) override;
+    bool registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                        std::uint16_t key) override;
     void unregisterHotkey(int id) override;
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

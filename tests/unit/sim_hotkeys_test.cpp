@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr std::int32_t CtrlAlt = 3;
+using platform::RegistrationModifiers;
+constexpr RegistrationModifiers Ctrl = RegistrationModifiers::Ctrl;
+constexpr RegistrationModifiers CtrlAlt = Ctrl | RegistrationModifiers::Alt;
 constexpr std::uint16_t N = 'N', P = 'P';
 
 struct Keyboard {
@@ -23,8 +25,8 @@ TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
     ASSERT_TRUE(k.hotkeys.registerHotkey(2, CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, P));
     EXPECT_TRUE(k.hotkeys.press(CtrlAlt, N));
-    EXPECT_FALSE(k.hotkeys.press(2, N));            // Ctrl+N alone
-    EXPECT_FALSE(k.hotkeys.press(CtrlAlt | 4, N));  // with Shift
+    EXPECT_FALSE(k.hotkeys.press(Ctrl, N));  // Ctrl+N alone
+    EXPECT_FALSE(k.hotkeys.press(CtrlAlt | RegistrationModifiers::Shift, N));
     EXPECT_EQ(k.arrived, (std::vector<int>{2, 1}));
 }
 

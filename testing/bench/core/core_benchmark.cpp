@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::int32_t CtrlAlt = 2 | 1;
+constexpr auto CtrlAlt =
+    platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 
 // The program started beside a running slide show, after its first tick.
 struct Running {

@@ -6,8 +6,11 @@
 
 namespace {
 
+using platform::FieldModifiers;
+using platform::RegistrationModifiers;
+using platform::Shortcut;
 using HotkeysTest = VantrelTest;
-constexpr std::int32_t CtrlAlt = ModCtrl | ModAlt;
+constexpr RegistrationModifiers CtrlAlt = RegistrationModifiers::Ctrl | RegistrationModifiers::Alt;
 
 TEST(ShortCutToHotKey, SplitsTheShortcutIntoKeyAndModifiers) {
     struct Case {
@@ -26,10 +29,10 @@ TEST(ShortCutToHotKey, SplitsTheShortcutIntoKeyAndModifiers) {
     };
     for (const Case& c : cases) {
         std::uint16_t key = 0;
-        std::int32_t modifiers = -1;
-        ShortCutToHotKey(c.shortcut, key, modifiers);
+        RegistrationModifiers modifiers{-1};
+        ShortCutToHotKey(Shortcut{c.shortcut}, key, modifiers);
         EXPECT_EQ(key, c.key) << c.shortcut;
-        EXPECT_EQ(modifiers, c.modifiers) << c.shortcut;
+        EXPECT_EQ(modifiers, RegistrationModifiers{c.modifiers}) << c.shortcut;
     }
 }
 
@@ -37,9 +40,9 @@ struct StoredCase {
     const char* name;
     const char* key1;
     const char* modifiers1;
-    std::uint16_t fieldValue;
-    std::uint8_t fieldModifiers;
-    std::int32_t registeredModifiers;
+    Shortcut fieldValue;
+    FieldModifiers fieldModifiers;
+    RegistrationModifiers registeredModifiers;
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -63,45 +66,63 @@ TEST_P(StoredHotkey, RoundTripsThroughTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Pairs, StoredHotkey,
     ::testing::Values(
-        StoredCase{"defaults", "78", "3", 49230, platform::FieldCtrl | platform::FieldAlt, 3},
-        StoredCase{"bare_key", "114", "0", 114, 0, 0},
-        StoredCase{"alt", "75", "1", 0x8000 | 75, platform::FieldAlt, 1},
-        StoredCase{"ctrl", "75", "2", 0x4000 | 75, platform::FieldCtrl, 2},
-        StoredCase{"shift_ctrl", "80", "6", 0x6050, platform::FieldShift | platform::FieldCtrl, 6},
+        StoredCase{"defaults",
+                   "78",
+                   "3",
+                   Shortcut{49230},
+                   FieldModifiers::Ctrl | FieldModifiers::Alt,
+                   RegistrationModifiers{3}},
+        StoredCase{
+            "bare_key", "114", "0", Shortcut{114}, FieldModifiers::None, RegistrationModifiers{0}},
+        StoredCase{
+            "alt", "75", "1", Shortcut{0x8000 | 75}, FieldModifiers::Alt, RegistrationModifiers{1}},
+        StoredCase{"ctrl",
+                   "75",
+                   "2",
+                   Shortcut{0x4000 | 75},
+                   FieldModifiers::Ctrl,
+                   RegistrationModifiers{2}},
+        StoredCase{"shift_ctrl",
+                   "80",
+                   "6",
+                   Shortcut{0x6050},
+                   FieldModifiers::Shift | FieldModifiers::Ctrl,
+                   RegistrationModifiers{6}},
         StoredCase{"shift_ctrl_alt",
                    "80",
                    "7",
-                   0xE050,
-                   platform::FieldShift | platform::FieldCtrl | platform::FieldAlt,
-                   7}),
+                   Shortcut{0xE050},
+                   FieldModifiers::Shift | FieldModifiers::Ctrl | FieldModifiers::Alt,
+                   RegistrationModifiers{7}}),
     caseName);
 
 TEST_F(HotkeysTest, TheExtendedFlagNeverReachesTheRegistration) {
     start();
     form->HotKey2.userPress(
-        0x2E, platform::FieldCtrl | platform::FieldExtended);  // Ctrl+Delete on the keypad side
-    EXPECT_EQ(form->HotKey2.value(), 0x4000 | 0x2E);
+        0x2E, FieldModifiers::Ctrl | FieldModifiers::Extended);  // Ctrl+Delete on the keypad side
+    EXPECT_EQ(form->HotKey2.value(), Shortcut{0x4000 | 0x2E});
     form->Button4Click();
     form->Button4Click();
     EXPECT_EQ(Key2, 0x2E);
-    EXPECT_EQ(Modifiers2, ModCtrl);
+    EXPECT_EQ(Modifiers2, RegistrationModifiers::Ctrl);
 }
 
 TEST_F(HotkeysTest, NextSlideFieldRefusesShiftCombinations) {
     start();
     struct Case {
-        std::uint8_t typed;
-        std::uint8_t shown;
+        FieldModifiers typed;
+        FieldModifiers shown;
     };
-    using namespace platform;
+    const FieldModifiers Shift = FieldModifiers::Shift, Ctrl = FieldModifiers::Ctrl,
+                         Alt = FieldModifiers::Alt;
     const Case cases[] = {
-        {FieldShift, FieldCtrl | FieldAlt},
-        {FieldShift | FieldCtrl, FieldCtrl | FieldAlt},
-        {FieldShift | FieldAlt, FieldCtrl | FieldAlt},
-        {FieldShift | FieldCtrl | FieldAlt, FieldCtrl | FieldAlt},
-        {FieldCtrl, FieldCtrl},
-        {FieldAlt, FieldAlt},
-        {0, 0},
+        {Shift, Ctrl | Alt},
+        {Shift | Ctrl, Ctrl | Alt},
+        {Shift | Alt, Ctrl | Alt},
+        {Shift | Ctrl | Alt, Ctrl | Alt},
+        {Ctrl, Ctrl},
+        {Alt, Alt},
+        {FieldModifiers::None, FieldModifiers::None},
     };
     for (const Case& c : cases) {
         form->HotKey1.userPress('K', c.typed);
@@ -116,8 +137,8 @@ TEST_F(HotkeysTest, NextSlideFieldRefusesShiftCombinations) {
 TEST_F(HotkeysTest, ALoadedModifierSetBecomesTheReplacement) {
     writeSettings("[PowerPoint]\r\nkey1=78\r\nModifiers1=2\r\n");
     start();
-    form->HotKey1.userPress('J', platform::FieldShift);
-    EXPECT_EQ(form->HotKey1.value(), 0x4000 | 'J');
+    form->HotKey1.userPress('J', FieldModifiers::Shift);
+    EXPECT_EQ(form->HotKey1.value(), Shortcut{0x4000 | 'J'});
 }
 
 TEST_F(HotkeysTest, StartUpRegistersBothAndTheyRunTheSlideCommands) {
@@ -156,7 +177,7 @@ TEST_F(HotkeysTest, TheToggleUnregistersAndRegistersAgain) {
 
 TEST_F(HotkeysTest, AFieldChangeTakesEffectOnlyAfterTheToggleOrSave) {
     start();
-    form->HotKey1.userPress('M', platform::FieldCtrl | platform::FieldAlt);
+    form->HotKey1.userPress('M', FieldModifiers::Ctrl | FieldModifiers::Alt);
     EXPECT_TRUE(form->Image1.visible());
     EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
     EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'M'));
@@ -166,10 +187,10 @@ TEST_F(HotkeysTest, AFieldChangeTakesEffectOnlyAfterTheToggleOrSave) {
     EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'N'));
     EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'M'));
 
-    form->HotKey2.userPress('O', platform::FieldCtrl);
+    form->HotKey2.userPress('O', FieldModifiers::Ctrl);
     form->Image1.userClick();
     EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'P'));
-    EXPECT_TRUE(sim.hotkeys().press(ModCtrl, 'O'));
+    EXPECT_TRUE(sim.hotkeys().press(RegistrationModifiers::Ctrl, 'O'));
     EXPECT_FALSE(form->Image1.visible());
     EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "key2").value_or(""), "79");
     EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "Modifiers2").value_or(""), "2");
@@ -201,8 +222,8 @@ TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
     EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
 
     sim.application().clearBoxes();
-    sim.hotkeys().holdElsewhere(ModCtrl | ModShift, 0x70);
-    form->HotKey2.userPress(0x70, platform::FieldCtrl | platform::FieldShift);
+    sim.hotkeys().holdElsewhere(RegistrationModifiers::Ctrl | RegistrationModifiers::Shift, 0x70);
+    form->HotKey2.userPress(0x70, FieldModifiers::Ctrl | FieldModifiers::Shift);
     form->Image1.userClick();
     EXPECT_EQ(boxTexts(),
               std::vector<std::string>{"Unable to register the hotkeys Ctrl+Alt+N and "

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, TabOrderHoldsTheThreeEditBoxesOnly) {
 
 TEST_F(MainWindowTest, EditsAndHotkeyChangesShowTheirSavePictures) {
     start();
-    form->HotKey2.userPress('Q', platform::FieldAlt);
+    form->HotKey2.userPress('Q', platform::FieldModifiers::Alt);
     EXPECT_TRUE(form->Image1.visible());
     EXPECT_FALSE(form->Image2.visible());
     form->Edit2.userType(U'1');
@@ -100,7 +100,8 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
     // Timers and hotkeys keep working in the tray; focus cannot go to a hidden window.
     sim.clock().advance(1000);
     EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
-    EXPECT_TRUE(sim.hotkeys().press(ModCtrl | ModAlt, 'N'));
+    EXPECT_TRUE(sim.hotkeys().press(
+        platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt, 'N'));
     form->goaway();
 
     sim.tray().setCursorPosition({900, 700});

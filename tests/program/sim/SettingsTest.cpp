@@ -14,8 +14,8 @@ TEST_F(SettingsTest, FirstStartUsesDefaultsCreatesTheFolderAndWritesNoFile) {
     start();
     EXPECT_EQ(form->Edit1.text(), "1188");
     EXPECT_EQ(form->Edit2.text(), "720");
-    EXPECT_EQ(form->HotKey1.value(), 49230);
-    EXPECT_EQ(form->HotKey2.value(), 49232);
+    EXPECT_EQ(form->HotKey1.value(), platform::Shortcut{49230});
+    EXPECT_EQ(form->HotKey2.value(), platform::Shortcut{49232});
     EXPECT_FALSE(form->Image1.visible());
     EXPECT_FALSE(form->Image2.visible());
     EXPECT_FALSE(form->Button5.enabled());

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "tests/case_names.h"
-#include "settings/HotkeyCodes.h"
 
 namespace {
 
@@ -181,7 +180,8 @@ TEST_P(SlideCommandFaults, StaySilentAndGoOnAsFarAsTheRulesSay) {
 
     model.clearLog();
     failCall(model, c.call, c.fault);
-    ASSERT_TRUE(sim.hotkeys().press(ModCtrl | ModAlt, 'N'));
+    ASSERT_TRUE(sim.hotkeys().press(
+        platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt, 'N'));
     model.onCall = nullptr;
 
     // A wrong type only matters where the value is used: the results of next and Run are not.

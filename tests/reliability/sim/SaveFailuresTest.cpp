@@ -7,9 +7,11 @@
 #include "tests/case_names.h"
 #include "tests/reliability/sim/SettingsFileText.h"
 #include "platform/sim/ini_format.h"
-#include "settings/HotkeyCodes.h"
 
 namespace {
+
+constexpr auto CtrlAlt =
+    platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 
 const std::string OldFile =
     "; kept\r\n[Display]\r\nmonitor=2\r\n[PowerPoint]\r\nwidth=800\r\ncolour=red\r\n[Last]\r\nx=1";
@@ -60,7 +62,7 @@ TEST_P(SaveFailures, ReportThePathAndLeaveEverythingForAnotherTry) {
     start();
     form->Button4.userClick();  // hotkeys off: Save must bring them back
     ASSERT_FALSE(form->controlpptx.checked());
-    form->HotKey1.userPress('M', platform::FieldCtrl | platform::FieldAlt);
+    form->HotKey1.userPress('M', platform::FieldModifiers::Ctrl | platform::FieldModifiers::Alt);
     form->Edit1.setText("1300");
     ASSERT_TRUE(form->Image1.visible());
     ASSERT_TRUE(form->Image2.visible());
@@ -75,9 +77,9 @@ TEST_P(SaveFailures, ReportThePathAndLeaveEverythingForAnotherTry) {
     // The hotkeys were registered again from the fields before the write.
     EXPECT_TRUE(form->controlpptx.checked());
     EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
-    EXPECT_TRUE(sim.hotkeys().press(ModCtrl | ModAlt, 'M'));
-    EXPECT_FALSE(sim.hotkeys().press(ModCtrl | ModAlt, 'N'));
-    EXPECT_TRUE(sim.hotkeys().press(ModCtrl | ModAlt, 'P'));
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'M'));
+    EXPECT_FALSE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
     EXPECT_EQ(sim.hotkeys().registered().size(), 2u);
     // What was not saved stays marked, and the fields keep what the user typed.
     EXPECT_TRUE(form->Button5.enabled());

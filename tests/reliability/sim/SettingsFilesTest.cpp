@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::uint16_t CtrlAltN = 0xC04E, CtrlAltP = 0xC050, CtrlAltK = 0xC04B, CtrlAltL = 0xC04C,
-                        CtrlAltM = 0xC04D;
+constexpr platform::Shortcut CtrlAltN{0xC04E}, CtrlAltP{0xC050}, CtrlAltK{0xC04B}, CtrlAltL{0xC04C},
+    CtrlAltM{0xC04D};
 const std::string OneMegabyte(1 << 20, 'x');
 
 struct FileCase {
@@ -19,8 +19,8 @@ struct FileCase {
     std::string bytes;
     std::string width;
     std::string height;
-    std::uint16_t hotkey1 = CtrlAltN;
-    std::uint16_t hotkey2 = CtrlAltP;
+    platform::Shortcut hotkey1 = CtrlAltN;
+    platform::Shortcut hotkey2 = CtrlAltP;
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -124,7 +124,7 @@ const std::vector<FileCase>& fileCases() {
          "720",
          CtrlAltK,
          CtrlAltL},
-        {"key_minus_one", "[PowerPoint]\r\nkey1=-1\r\n", "1188", "720", 0xDFFF},
+        {"key_minus_one", "[PowerPoint]\r\nkey1=-1\r\n", "1188", "720", platform::Shortcut{0xDFFF}},
     };
     return cases;
 }
@@ -150,7 +150,7 @@ TEST_P(SettingsFiles, SaveChangesOnlyTheSixSettings) {
     writeSettings(c.bytes);
     start();
     form->Edit1.setText("1300");
-    form->HotKey2.userPress('M', platform::FieldCtrl | platform::FieldAlt);
+    form->HotKey2.userPress('M', platform::FieldModifiers::Ctrl | platform::FieldModifiers::Alt);
     form->Image1.userClick();
     EXPECT_TRUE(sim.application().boxes().empty());
 

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "tests/reliability/sim/HeapUsage.h"
-#include "settings/HotkeyCodes.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ using SoakTest = VantrelTest;
 
 constexpr int Day = 24 * 60 * 60;
 constexpr int Cycle = 7 * 60;  // PowerPoint is stopped at the start of each cycle
-constexpr std::int32_t CtrlAlt = ModCtrl | ModAlt;
+constexpr auto CtrlAlt =
+    platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 const platform::Rect Dragged{50, 40, 850, 640};
 
 TEST_F(SoakTest, ADayOfTicksKeepsTheDisplayRightAndHoldsNothingMore) {

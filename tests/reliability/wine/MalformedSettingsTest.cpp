@@ -26,14 +26,14 @@ struct MalformedCase {
     std::string file;
     std::string width;   // Edit1 after start-up
     std::string height;  // Edit2 after start-up
-    std::uint16_t hotkey1;
+    platform::Shortcut hotkey1;
     // The file after a Save with the width field set to 1234.
     std::string afterSave;
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr std::uint16_t CtrlAltN = 49230;
+constexpr platform::Shortcut CtrlAltN{49230};
 
 // The four hotkey keys as Save appends them to a section that lacks them.
 const std::string Hotkeys = "key1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\r\n";

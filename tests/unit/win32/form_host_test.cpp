@@ -261,11 +261,11 @@ TEST_F(FormHostTest, TextSetByTheProgramIsShownWithoutAnEcho) {
 TEST_F(FormHostTest, HotkeyFieldMirrorsTheModelBothWays) {
     create();
     HWND window = windowOf(hotkey);
-    hotkey.setValue(0xC04E);  // Ctrl+Alt+N
+    hotkey.setValue(platform::Shortcut{0xC04E});  // Ctrl+Alt+N
     EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0),
               MAKEWORD('N', HOTKEYF_CONTROL | HOTKEYF_ALT));
-    hotkey.setValue(80);
-    hotkey.setModifiers(platform::FieldCtrl);
+    hotkey.setValue(platform::Shortcut{80});
+    hotkey.setModifiers(platform::FieldModifiers::Ctrl);
     EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0), MAKEWORD('P', HOTKEYF_CONTROL));
     EXPECT_EQ(hotkeyChanges, 0);
 
@@ -275,7 +275,7 @@ TEST_F(FormHostTest, HotkeyFieldMirrorsTheModelBothWays) {
     SendMessageW(window, WM_KEYDOWN, 'Q', 0);
     SendMessageW(window, WM_KEYUP, 'Q', 0xC0000001);
     EXPECT_EQ(hotkey.key(), 'Q');
-    EXPECT_EQ(hotkey.modifiers(), 0);
+    EXPECT_EQ(hotkey.modifiers(), platform::FieldModifiers::None);
     EXPECT_GE(hotkeyChanges, 1);
 }
 
@@ -412,11 +412,12 @@ TEST_F(FormHostTest, AnExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) {
 }
 
 TEST_F(FormHostTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
-    EXPECT_FALSE(hotkeys.registerHotkey(1, MOD_CONTROL | MOD_ALT, VK_F11));  // no window yet
+    const platform::RegistrationModifiers CtrlAlt{MOD_CONTROL | MOD_ALT};
+    EXPECT_FALSE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));  // no window yet
     create();
     int received = 0;
     hotkeys.onHotkey = [&](int id) { received = id; };
-    EXPECT_TRUE(hotkeys.registerHotkey(1, MOD_CONTROL | MOD_ALT, VK_F11));
+    EXPECT_TRUE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));
     PostMessageW(main.handle(), WM_HOTKEY, 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
     EXPECT_TRUE(pumpUntil([&] { return received != 0; }, 2000));
     EXPECT_EQ(received, 2);
