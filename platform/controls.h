@@ -15,7 +15,7 @@ enum class ControlKind { Form, Panel, Label, Picture, FlatButton, Edit, HotkeyFi
 // The pictures the window shows; the backend supplies the artwork.
 enum class PictureId { None, PowerPointLogo, Spy, AutoResize, Save };
 
-enum class Property { Caption, Visible, Enabled, Checked, Hint, Hotkey, Bounds, Focus };
+enum class Property { Caption, Visible, Enabled, Checked, Hint, Hotkey };
 
 // A backend that mirrors the controls into real windows listens to every change.
 class ControlObserver {

@@ -9,8 +9,6 @@ class TIniFile {
 public:
     TIniFile(platform::ProfileFile& profile, std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
-
     std::string ReadString(const std::string& section, const std::string& ident,
                            const std::string& fallback);
     // "0x" or "0X" before hexadecimal digits, else decimal; anything else gives the fallback.

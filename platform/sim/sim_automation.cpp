@@ -5,7 +5,6 @@
 namespace sim {
 
 platform::AutomationRef SimAutomation::findActiveObject(const std::string& progId) {
-    ++attaches_;
     const auto it = installed_.find(platform::lowerAscii(progId));
     return it == installed_.end() ? nullptr : it->second;
 }

@@ -16,11 +16,9 @@ public:
     // Installs the identifier if needed and registers the running object.
     void registerActive(const std::string& progId, platform::AutomationRef object);
     void revoke(const std::string& progId);
-    int attachCount() const { return attaches_; }
 
 private:
     std::map<std::string, platform::AutomationRef> installed_;  // null while not running
-    int attaches_ = 0;
 };
 
 }  // namespace sim

@@ -56,13 +56,6 @@ void SimHotkeys::holdElsewhere(platform::RegistrationModifiers modifiers, std::u
     elsewhere_.push_back(Combination{modifiers, key});
 }
 
-void SimHotkeys::releaseElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key) {
-    elsewhere_.erase(std::remove_if(elsewhere_.begin(),
-                                    elsewhere_.end(),
-                                    [&](const Combination& c) { return same(c, modifiers, key); }),
-                     elsewhere_.end());
-}
-
 bool SimHotkeys::isRegistered(int id) const {
     return std::any_of(
         registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });

@@ -24,9 +24,8 @@ public:
 
     // The user presses a combination: true if a registration holds it; its id goes to onHotkey.
     bool press(platform::RegistrationModifiers modifiers, std::uint16_t key);
-    // Another program holds the combination (or lets it go).
+    // Another program holds the combination.
     void holdElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key);
-    void releaseElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key);
 
     const std::vector<Registration>& registered() const { return registered_; }
     bool isRegistered(int id) const;

@@ -363,15 +363,6 @@ void Win32FormHost::changed(platform::Control& control, platform::Property prope
             if (!isForm) tooltips_.set(window, control.hint());
             break;
         case platform::Property::Hotkey: mirrorHotkey(record); break;
-        case platform::Property::Bounds:
-            if (isForm) {
-                resizeFrame();
-            } else {
-                const platform::Rect bounds = boundsOf(record);
-                MoveWindow(window, bounds.left, bounds.top, bounds.width(), bounds.height(), TRUE);
-            }
-            break;
-        case platform::Property::Focus: break;
     }
 }
 

@@ -33,13 +33,7 @@ Presentation& PowerPointModel::openPresentation(const std::string& name, int sli
     return state_->openPresentation(name, slideCount);
 }
 
-void PowerPointModel::activatePresentation(std::size_t index) {
-    state_->active = state_->presentations.at(index);
-}
-
 void PowerPointModel::closeAll() { state_->closeAll(); }
-
-std::size_t PowerPointModel::presentationCount() const { return state_->presentations.size(); }
 
 Presentation& PowerPointModel::presentation(std::size_t index) {
     return *state_->presentations.at(index);
@@ -59,6 +53,5 @@ void PowerPointModel::clearFaults() { state_->faults.clear(); }
 std::size_t PowerPointModel::liveObjects() const { return state_->liveObjects; }
 
 void PowerPointModel::shutDown() { state_->gone = true; }
-bool PowerPointModel::isShutDown() const { return state_->gone; }
 
 }  // namespace standin

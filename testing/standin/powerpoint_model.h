@@ -44,9 +44,7 @@ public:
 
     // Adds a presentation and makes it the active one. References stay valid until closeAll().
     Presentation& openPresentation(const std::string& name, int slideCount);
-    void activatePresentation(std::size_t index);
     void closeAll();
-    std::size_t presentationCount() const;
     Presentation& presentation(std::size_t index);
     // Null when none is open.
     Presentation* activePresentation();
@@ -67,7 +65,6 @@ public:
 
     // The process is gone: every object handed out, before or after, raises ServerGone.
     void shutDown();
-    bool isShutDown() const;
 
 private:
     std::shared_ptr<ModelState> state_;
