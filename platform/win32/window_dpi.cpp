@@ -1,6 +1,7 @@
 #include "platform/win32/window_dpi.h"
 
 #include "platform/win32/dpi_scale.h"
+#include "platform/win32/handles.h"
 
 namespace win32 {
 
@@ -30,9 +31,8 @@ const DpiFunctions& dpiFunctions() {
 }
 
 int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
+    const ScreenDc screen = screenDc();
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
     return dpi > 0 ? dpi : DpiScale::baseDpi;
 }
 

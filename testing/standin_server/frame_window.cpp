@@ -123,14 +123,15 @@ void FrameWindow::paint() {
                                             ANTIALIASED_QUALITY,
                                             DEFAULT_PITCH | FF_SWISS,
                                             L"Arial"));
-    HGDIOBJ previous = SelectObject(dc, font.get());
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc,
-              shownSlide_.c_str(),
-              static_cast<int>(shownSlide_.size()),
-              &client,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, previous);
+    {
+        const SelectedObject selected(dc, font.get());
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc,
+                  shownSlide_.c_str(),
+                  static_cast<int>(shownSlide_.size()),
+                  &client,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
     EndPaint(window_, &ps);
 }
 

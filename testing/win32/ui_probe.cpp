@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace probe {
@@ -40,18 +41,18 @@ std::wstring readValue(const wchar_t* key) {
 }
 
 void writeValue(const wchar_t* key, const std::wstring& value) {
-    HKEY opened = nullptr;
+    HKEY created = nullptr;
     if (RegCreateKeyExW(
-            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
         ERROR_SUCCESS)
         throw platform::Error("cannot open the shell folders key");
-    RegSetValueExW(opened,
+    const win32::RegistryKey opened(created);
+    RegSetValueExW(opened.get(),
                    L"Personal",
                    0,
                    REG_SZ,
                    reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(opened);
 }
 
 INPUT key(WORD vk, bool up) {
@@ -253,9 +254,7 @@ void pressKeys(int modifiers, unsigned short virtualKey) {
 }
 
 platform::Colour screenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF c = GetPixel(win32::screenDc().get(), x, y);
     return static_cast<platform::Colour>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c);
 }
 
