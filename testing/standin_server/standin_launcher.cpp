@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
 #include "platform/win32/com/win32_automation.h"
+#include "platform/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -27,11 +27,6 @@ private:
     HANDLE handle_;
 };
 
-std::wstring wide(const std::string& utf8) {
-    com::Bstr text(utf8);
-    return std::wstring(text.get(), SysStringLen(text.get()));
-}
-
 // Quoted so that CommandLineToArgvW gives back exactly this argument.
 std::wstring quoted(const std::wstring& argument) {
     std::wstring out = L"\"";
@@ -51,7 +46,7 @@ std::wstring quoted(const std::wstring& argument) {
 
 // A Unix path from a cross build names the same file on Wine's Z: drive.
 std::wstring windowsPath(const std::string& path) {
-    std::wstring out = wide(path);
+    std::wstring out = widen(path);
     if (!out.empty() && out[0] == L'/') {
         for (wchar_t& c : out)
             if (c == L'/') c = L'\\';
@@ -96,7 +91,7 @@ struct StandInLauncher::Process {
     Process(const std::string& exePath, const std::vector<std::string>& args) {
         const std::wstring exe = windowsPath(exePath);
         std::wstring commandLine = quoted(exe);
-        for (const std::string& arg : args) commandLine += L" " + quoted(wide(arg));
+        for (const std::string& arg : args) commandLine += L" " + quoted(widen(arg));
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info = {};

@@ -26,7 +26,6 @@ private:
     BSTR value_ = nullptr;
 };
 
-std::string utf8FromUtf16(const wchar_t* text, std::size_t length);
 // A BSTR's full length, embedded NULs included; a null BSTR is the empty text.
 std::string utf8FromBstr(BSTR text);
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/text.h"
 
 namespace win32::com {
 namespace {
@@ -22,7 +22,7 @@ std::string systemText(HRESULT hr) {
         nullptr);
     const LocalMemory<wchar_t> text(raw);
     if (!text) return {};
-    std::string utf8 = utf8FromUtf16(text.get(), length);
+    std::string utf8 = narrow(text.get(), length);
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' '))
         utf8.pop_back();
     return utf8;
