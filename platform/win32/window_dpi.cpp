@@ -1,7 +1,6 @@
 #include "platform/win32/window_dpi.h"
 
-#include "platform/win32/dpi_scale.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/screen_dpi.h"
 
 namespace win32 {
 
@@ -28,12 +27,6 @@ struct DpiFunctions {
 const DpiFunctions& dpiFunctions() {
     static const DpiFunctions functions;
     return functions;
-}
-
-int screenDpi() {
-    const ScreenDc screen = screenDc();
-    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : DpiScale::baseDpi;
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <commctrl.h>
 
-#include <thread>
-
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
@@ -223,13 +221,6 @@ void restore(Window window) { ShowWindow(hwnd(window), SW_RESTORE); }
 
 bool isMinimised(Window window) { return IsIconic(hwnd(window)) != FALSE; }
 
-int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 void usePhysicalPixels() {
     using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
     const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
@@ -262,20 +253,6 @@ platform::Point clientToScreen(Window window, platform::Point point) {
     POINT p{point.x, point.y};
     ClientToScreen(hwnd(window), &p);
     return {p.x, p.y};
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 DocumentsFolderOverride::DocumentsFolderOverride(const std::string& path)

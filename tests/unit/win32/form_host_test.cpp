@@ -1,3 +1,4 @@
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -22,9 +23,10 @@ namespace {
 
 using platform::Control;
 using platform::ControlKind;
+using probe::pumpWaiting;
+using probe::waitUntil;
 using win32::narrow;
-using win32::test::pumpUntil;
-using win32::test::pumpWaiting;
+using namespace std::chrono_literals;
 
 std::string textOf(HWND window) {
     wchar_t buffer[512];
@@ -418,7 +420,7 @@ TEST_F(FormHostTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
     hotkeys.onHotkey = [&](int id) { received = id; };
     EXPECT_TRUE(hotkeys.registerHotkey(1, MOD_CONTROL | MOD_ALT, VK_F11));
     PostMessageW(main.handle(), WM_HOTKEY, 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
-    EXPECT_TRUE(pumpUntil([&] { return received != 0; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return received != 0; }, 2s));
     EXPECT_EQ(received, 2);
     hotkeys.unregisterHotkey(1);
 }
@@ -455,7 +457,7 @@ TEST_F(FormHostTest, ALaterStartsRequestReachesTheApplication) {
     int requests = 0;
     application.onShowRequest = [&] { ++requests; };
     PostMessageW(main.handle(), win32::showInstanceMessage(), 0, 0);
-    EXPECT_TRUE(pumpUntil([&] { return requests == 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return requests == 1; }, 2s));
 }
 
 int fontHeightOf(HWND window) {
