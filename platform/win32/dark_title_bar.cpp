@@ -1,6 +1,6 @@
 #include "platform/win32/dark_title_bar.h"
 
-#include "platform/win32/module.h"
+#include "platform/win32/handles.h"
 
 namespace win32 {
 

@@ -1,24 +1,12 @@
 #pragma once
 #include <map>
-#include <memory>
-#include <type_traits>
 
 #include <windows.h>
 
 #include "platform/controls.h"
+#include "platform/win32/handles.h"
 
 namespace win32 {
-
-struct GdiObjectDeleter {
-    void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
-};
-template <class Handle>
-using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
-
-struct IconDeleter {
-    void operator()(HICON icon) const { DestroyIcon(icon); }
-};
-using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
 inline COLORREF toColorRef(platform::Colour colour) {
     return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);

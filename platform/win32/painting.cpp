@@ -1,5 +1,6 @@
 #include "platform/win32/painting.h"
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
@@ -14,19 +15,6 @@ platform::Colour halfway(platform::Colour a, platform::Colour b) {
     }
     return result;
 }
-
-// Selects a font into a device context for one scope.
-class SelectedFont {
-public:
-    SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(SelectObject(dc, font)) {}
-    ~SelectedFont() { SelectObject(dc_, previous_); }
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 UINT labelFormat(const platform::Control& label) {
     return DT_NOPREFIX | DT_LEFT | (label.appearance.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
@@ -46,7 +34,7 @@ void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button
 
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
-    SelectedFont font(dc, gdi.font(scale.length(look.fontHeight)));
+    const SelectedObject font(dc, gdi.font(scale.length(look.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(
         dc, toColorRef(disabled ? halfway(look.textColour, look.background) : look.textColour));
@@ -63,7 +51,7 @@ void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
     HDC dc = item.hDC;
     RECT box = item.rcItem;
     FillRect(dc, &box, gdi.brush(background));
-    SelectedFont font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
+    const SelectedObject font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(label.appearance.textColour));
     const std::wstring text = widen(label.caption());
@@ -82,9 +70,9 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
     if (!bitmap) return;
     BITMAP info{};
     if (!GetObjectW(bitmap, sizeof info, &info)) return;
-    HDC source = CreateCompatibleDC(dc);
+    const MemoryDc source(CreateCompatibleDC(dc));
     if (!source) return;
-    HGDIOBJ previous = SelectObject(source, bitmap);
+    const SelectedObject picture(source.get(), bitmap);
     const int width = box.right - box.left, height = box.bottom - box.top;
     RECT target = box;
     if (!stretch) {
@@ -97,7 +85,7 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
     }
     const int targetWidth = target.right - target.left, targetHeight = target.bottom - target.top;
     if (targetWidth == info.bmWidth && targetHeight == info.bmHeight) {
-        BitBlt(dc, target.left, target.top, targetWidth, targetHeight, source, 0, 0, SRCCOPY);
+        BitBlt(dc, target.left, target.top, targetWidth, targetHeight, source.get(), 0, 0, SRCCOPY);
     } else {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
@@ -106,21 +94,19 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
                    target.top,
                    targetWidth,
                    targetHeight,
-                   source,
+                   source.get(),
                    0,
                    0,
                    info.bmWidth,
                    info.bmHeight,
                    SRCCOPY);
     }
-    SelectObject(source, previous);
-    DeleteDC(source);
 }
 
 void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,
                        DpiScale scale) {
     if (panel.caption().empty()) return;
-    SelectedFont font(dc, gdi.font(scale.length(panel.appearance.fontHeight)));
+    const SelectedObject font(dc, gdi.font(scale.length(panel.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, toColorRef(panel.appearance.textColour));
     const std::wstring caption = widen(panel.caption());
@@ -133,20 +119,14 @@ void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, 
 }
 
 SIZE measureText(const platform::Control& label, int wrapWidth, GdiCache& gdi, DpiScale scale) {
-    HDC dc = GetDC(nullptr);
-    SIZE size{};
-    {
-        SelectedFont font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
-        const std::wstring text =
-            widen(label.caption().empty() ? std::string(" ") : label.caption());
-        RECT box{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
-        UINT format = labelFormat(label) | DT_CALCRECT;
-        if (wrapWidth <= 0) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
-        size = {box.right - box.left, box.bottom - box.top};
-    }
-    ReleaseDC(nullptr, dc);
-    return size;
+    const ScreenDc dc = screenDc();
+    const SelectedObject font(dc.get(), gdi.font(scale.length(label.appearance.fontHeight)));
+    const std::wstring text = widen(label.caption().empty() ? std::string(" ") : label.caption());
+    RECT box{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
+    UINT format = labelFormat(label) | DT_CALCRECT;
+    if (wrapWidth <= 0) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
+    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &box, format);
+    return {box.right - box.left, box.bottom - box.top};
 }
 
 }  // namespace win32

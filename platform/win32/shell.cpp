@@ -1,25 +1,18 @@
 #include "platform/win32/shell.h"
 
-#include <memory>
-
 #include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
 
-namespace {
-struct TaskMemFree {
-    void operator()(wchar_t* p) const { CoTaskMemFree(p); }
-};
-}  // namespace
-
 std::string Win32Shell::documentsFolder() {
     wchar_t* raw = nullptr;
     const HRESULT hr = SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &raw);
-    std::unique_ptr<wchar_t, TaskMemFree> path(raw);  // freed even when the call failed
+    const CoTaskMem<wchar_t> path(raw);  // freed even when the call failed
     if (FAILED(hr) || !path) return {};
     std::wstring folder = path.get();
     while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/'))

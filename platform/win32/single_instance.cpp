@@ -12,14 +12,9 @@ constexpr DWORD windowPollMs = 50;
 
 UINT showInstanceMessage() { return RegisterWindowMessageW(L"Vantrel.ShowInstance"); }
 
-SingleInstance::SingleInstance() {
-    mutex_ = CreateMutexW(nullptr, FALSE, mutexName);
+SingleInstance::SingleInstance() : mutex_(CreateMutexW(nullptr, FALSE, mutexName)) {
     // Without a mutex there is no telling; running beats refusing to run.
     first_ = !(mutex_ && GetLastError() == ERROR_ALREADY_EXISTS);
-}
-
-SingleInstance::~SingleInstance() {
-    if (mutex_) CloseHandle(mutex_);
 }
 
 bool SingleInstance::showRunningInstance() const {

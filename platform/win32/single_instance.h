@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/win32/handles.h"
+
 namespace win32 {
 
 // The message a later start of the program posts to the running one's main window: come back
@@ -12,7 +14,6 @@ UINT showInstanceMessage();
 class SingleInstance {
 public:
     SingleInstance();
-    ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -23,7 +24,7 @@ public:
     bool showRunningInstance() const;
 
 private:
-    HANDLE mutex_ = nullptr;
+    KernelHandle mutex_;
     bool first_ = true;
 };
 

@@ -1,10 +1,8 @@
 #include "platform/win32/tray.h"
 
-#include <memory>
-#include <type_traits>
-
 #include <shellapi.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
@@ -12,11 +10,6 @@ namespace win32 {
 namespace {
 constexpr UINT iconId = 1;
 constexpr UINT callbackMessage = WM_APP + 1;
-
-struct MenuDeleter {
-    void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
-using Menu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 }  // namespace
 
 Win32Tray::Win32Tray(MainWindow& mainWindow)

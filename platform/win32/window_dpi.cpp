@@ -1,6 +1,6 @@
 #include "platform/win32/window_dpi.h"
 
-#include "platform/win32/dpi_scale.h"
+#include "platform/win32/screen_dpi.h"
 
 namespace win32 {
 
@@ -27,13 +27,6 @@ struct DpiFunctions {
 const DpiFunctions& dpiFunctions() {
     static const DpiFunctions functions;
     return functions;
-}
-
-int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : DpiScale::baseDpi;
 }
 
 }  // namespace

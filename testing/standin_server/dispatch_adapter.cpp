@@ -8,6 +8,7 @@
 #include "platform/win32/com/bstr.h"
 #include "platform/win32/com/dispatch_object.h"
 #include "platform/win32/com/variant_conversion.h"
+#include "platform/win32/text.h"
 
 namespace win32 {
 
@@ -121,7 +122,7 @@ HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     if (result) VariantInit(result);
     std::string name;
     try {
-        name = com::utf8FromUtf16(names_[id - 1].c_str(), names_[id - 1].size());
+        name = narrow(names_[id - 1]);
         const platform::Variant value = perform(name, flags, *params);
         if (result) served(value, *result);
         return S_OK;

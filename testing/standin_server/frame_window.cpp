@@ -1,8 +1,8 @@
 #include "testing/standin_server/frame_window.h"
 
-#include "platform/win32/com/bstr.h"
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -10,11 +10,6 @@ namespace {
 constexpr wchar_t className[] = L"pptFrameClass";
 constexpr UINT_PTR refreshTimer = 1;
 constexpr UINT refreshIntervalMs = 100;
-
-std::wstring wide(const std::string& utf8) {
-    com::Bstr text(utf8);
-    return std::wstring(text.get(), SysStringLen(text.get()));
-}
 
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass = {};
@@ -85,7 +80,7 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::wstring FrameWindow::title() const {
     const standin::Presentation* active = model_.activePresentation();
-    return active ? wide(active->name) + L" - PowerPoint Stand-in" : L"PowerPoint Stand-in";
+    return active ? widen(active->name) + L" - PowerPoint Stand-in" : L"PowerPoint Stand-in";
 }
 
 std::wstring FrameWindow::slideText() const {
@@ -123,14 +118,15 @@ void FrameWindow::paint() {
                                             ANTIALIASED_QUALITY,
                                             DEFAULT_PITCH | FF_SWISS,
                                             L"Arial"));
-    HGDIOBJ previous = SelectObject(dc, font.get());
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc,
-              shownSlide_.c_str(),
-              static_cast<int>(shownSlide_.size()),
-              &client,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, previous);
+    {
+        const SelectedObject selected(dc, font.get());
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc,
+                  shownSlide_.c_str(),
+                  static_cast<int>(shownSlide_.size()),
+                  &client,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
     EndPaint(window_, &ps);
 }
 

@@ -1,6 +1,5 @@
 // PowerPointStandIn.exe: offers the stand-in PowerPoint model to other processes as the
 // running "PowerPoint.Application", with a frame window of class "pptFrameClass".
-#include <cwchar>
 #include <exception>
 #include <string>
 #include <vector>
@@ -10,8 +9,9 @@
 #include <wrl/client.h>
 
 #include "testing/standin/powerpoint_model.h"
-#include "platform/win32/com/bstr.h"
 #include "platform/win32/com/com_apartment.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/text.h"
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/active_object.h"
 #include "testing/standin_server/call_stamps.h"
@@ -26,11 +26,9 @@ namespace {
 
 std::vector<std::string> commandLineArguments() {
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const win32::LocalMemory<wchar_t*> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
     std::vector<std::string> utf8;
-    for (int i = 1; i < count; ++i)
-        utf8.push_back(win32::com::utf8FromUtf16(arguments[i], std::wcslen(arguments[i])));
-    LocalFree(arguments);
+    for (int i = 1; arguments && i < count; ++i) utf8.push_back(win32::narrow(arguments.get()[i]));
     return utf8;
 }
 

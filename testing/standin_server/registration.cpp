@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "platform/win32/handles.h"
 #include "testing/standin_server/standin_clsid.h"
 
 namespace win32 {
@@ -10,49 +11,35 @@ namespace {
 
 const HKEY roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
 
-class RegistryKey {
-public:
-    RegistryKey(HKEY root, const std::wstring& path, bool create) {
-        const LONG status = create ? RegCreateKeyExW(root,
-                                                     path.c_str(),
-                                                     0,
-                                                     nullptr,
-                                                     0,
-                                                     KEY_WRITE | KEY_READ,
-                                                     nullptr,
-                                                     &key_,
-                                                     nullptr)
-                                   : RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key_);
-        if (status != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~RegistryKey() {
-        if (key_) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
+RegistryKey openKey(HKEY root, const std::wstring& path, bool create) {
+    HKEY key = nullptr;
+    const LONG status =
+        create
+            ? RegCreateKeyExW(
+                  root, path.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_READ, nullptr, &key, nullptr)
+            : RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key);
+    return RegistryKey(status == ERROR_SUCCESS ? key : nullptr);
+}
 
-    explicit operator bool() const { return key_ != nullptr; }
+bool setDefaultText(const RegistryKey& key, const std::wstring& value) {
+    const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key.get(),
+                          nullptr,
+                          0,
+                          REG_SZ,
+                          reinterpret_cast<const BYTE*>(value.c_str()),
+                          bytes) == ERROR_SUCCESS;
+}
 
-    bool setText(const wchar_t* name, const std::wstring& value) {
-        const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-        return RegSetValueExW(
-                   key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
-               ERROR_SUCCESS;
-    }
-
-    std::wstring text() {
-        wchar_t buffer[64] = {};
-        DWORD bytes = sizeof buffer - sizeof(wchar_t);
-        if (RegQueryValueExW(
-                key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) !=
-            ERROR_SUCCESS)
-            return {};
-        return buffer;
-    }
-
-private:
-    HKEY key_ = nullptr;
-};
+std::wstring defaultText(const RegistryKey& key) {
+    wchar_t buffer[64] = {};
+    DWORD bytes = sizeof buffer - sizeof(wchar_t);
+    if (RegQueryValueExW(
+            key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) !=
+        ERROR_SUCCESS)
+        return {};
+    return buffer;
+}
 
 std::wstring classIdText() {
     wchar_t text[40];
@@ -65,22 +52,22 @@ const std::wstring progIdKey = std::wstring(L"Software\\Classes\\") + standInPro
 std::wstring classKey() { return L"Software\\Classes\\CLSID\\" + classIdText(); }
 
 bool registerUnder(HKEY root, const std::wstring& exePath) {
-    RegistryKey progId(root, progIdKey, true);
-    RegistryKey progIdClass(root, progIdKey + L"\\CLSID", true);
-    RegistryKey cls(root, classKey(), true);
-    RegistryKey clsProgId(root, classKey() + L"\\ProgID", true);
-    RegistryKey server(root, classKey() + L"\\LocalServer32", true);
+    const RegistryKey progId = openKey(root, progIdKey, true);
+    const RegistryKey progIdClass = openKey(root, progIdKey + L"\\CLSID", true);
+    const RegistryKey cls = openKey(root, classKey(), true);
+    const RegistryKey clsProgId = openKey(root, classKey() + L"\\ProgID", true);
+    const RegistryKey server = openKey(root, classKey() + L"\\LocalServer32", true);
     if (!progId || !progIdClass || !cls || !clsProgId || !server) return false;
-    return progId.setText(nullptr, L"PowerPoint Stand-in") &&
-           progIdClass.setText(nullptr, classIdText()) &&
-           cls.setText(nullptr, L"PowerPoint Stand-in") &&
-           clsProgId.setText(nullptr, standInProgId) &&
-           server.setText(nullptr, L"\"" + exePath + L"\"");
+    return setDefaultText(progId, L"PowerPoint Stand-in") &&
+           setDefaultText(progIdClass, classIdText()) &&
+           setDefaultText(cls, L"PowerPoint Stand-in") &&
+           setDefaultText(clsProgId, standInProgId) &&
+           setDefaultText(server, L"\"" + exePath + L"\"");
 }
 
 bool progIdIsOurs(HKEY root) {
-    RegistryKey progIdClass(root, progIdKey + L"\\CLSID", false);
-    return progIdClass && progIdClass.text() == classIdText();
+    const RegistryKey progIdClass = openKey(root, progIdKey + L"\\CLSID", false);
+    return progIdClass && defaultText(progIdClass) == classIdText();
 }
 
 }  // namespace

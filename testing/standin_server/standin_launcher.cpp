@@ -5,69 +5,10 @@
 #include <windows.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
 #include "platform/win32/com/win32_automation.h"
 
 namespace win32 {
 namespace {
-
-class UniqueHandle {
-public:
-    explicit UniqueHandle(HANDLE handle = nullptr) : handle_(handle) {}
-    ~UniqueHandle() { reset(nullptr); }
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-    HANDLE get() const { return handle_; }
-    void reset(HANDLE handle) {
-        if (handle_) CloseHandle(handle_);
-        handle_ = handle;
-    }
-
-private:
-    HANDLE handle_;
-};
-
-std::wstring wide(const std::string& utf8) {
-    com::Bstr text(utf8);
-    return std::wstring(text.get(), SysStringLen(text.get()));
-}
-
-// Quoted so that CommandLineToArgvW gives back exactly this argument.
-std::wstring quoted(const std::wstring& argument) {
-    std::wstring out = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L"\"";
-}
-
-// A Unix path from a cross build names the same file on Wine's Z: drive.
-std::wstring windowsPath(const std::string& path) {
-    std::wstring out = wide(path);
-    if (!out.empty() && out[0] == L'/') {
-        for (wchar_t& c : out)
-            if (c == L'/') c = L'\\';
-        out = L"Z:" + out;
-    }
-    return out;
-}
-
-HANDLE killOnCloseJob() {
-    HANDLE job = CreateJobObjectW(nullptr, nullptr);
-    if (!job) throw platform::Error("CreateJobObject failed");
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-    return job;
-}
 
 struct FrameSearch {
     DWORD processId;
@@ -88,57 +29,16 @@ BOOL CALLBACK matchFrame(HWND window, LPARAM search) {
 
 }  // namespace
 
-struct StandInLauncher::Process {
-    UniqueHandle job{killOnCloseJob()};
-    UniqueHandle process;
-    DWORD id = 0;
-
-    Process(const std::string& exePath, const std::vector<std::string>& args) {
-        const std::wstring exe = windowsPath(exePath);
-        std::wstring commandLine = quoted(exe);
-        for (const std::string& arg : args) commandLine += L" " + quoted(wide(arg));
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info = {};
-        if (!CreateProcessW(exe.c_str(),
-                            &commandLine[0],
-                            nullptr,
-                            nullptr,
-                            FALSE,
-                            CREATE_SUSPENDED,
-                            nullptr,
-                            nullptr,
-                            &startup,
-                            &info))
-            throw platform::Error("Cannot start " + exePath + " (error " +
-                                  std::to_string(GetLastError()) + ")");
-        UniqueHandle thread(info.hThread);
-        process.reset(info.hProcess);
-        id = info.dwProcessId;
-        AssignProcessToJobObject(job.get(), info.hProcess);
-        ResumeThread(info.hThread);
-    }
-
-    bool ended(DWORD waitMs = 0) const {
-        return WaitForSingleObject(process.get(), waitMs) == WAIT_OBJECT_0;
-    }
-    DWORD exitCode() const {
-        DWORD code = 0;
-        GetExitCodeProcess(process.get(), &code);
-        return code;
-    }
-};
-
 StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<std::string>& args,
                                  Milliseconds startTimeout)
-    : process_(std::make_unique<Process>(exePath, args)) {
+    : process_(exePath, args) {
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
     Win32Automation automation;
     std::string lastFailure = "no attempt";
     while (std::chrono::steady_clock::now() < deadline) {
-        if (process_->ended())
+        if (!process_.running())
             throw platform::Error("The stand-in ended at start with code " +
-                                  std::to_string(process_->exitCode()));
+                                  std::to_string(process_.exitCode()));
         try {
             platform::AutomationRef application =
                 automation.findActiveObject("PowerPoint.Application");
@@ -146,7 +46,7 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
             if (!application) {
                 lastFailure = "not in the running-object table";
             } else if (application->getObject("StandIn")->get("ProcessId").toInt64() ==
-                       process_->id) {
+                       process_.processId()) {
                 application_ = std::move(application);
                 return;
             } else {
@@ -172,10 +72,10 @@ StandInLauncher::~StandInLauncher() {
     }
 }
 
-unsigned long StandInLauncher::processId() const { return process_->id; }
+unsigned long StandInLauncher::processId() const { return process_.processId(); }
 
 platform::WindowHandle StandInLauncher::frame() const {
-    FrameSearch search = {process_->id, nullptr};
+    FrameSearch search = {process_.processId(), nullptr};
     EnumWindows(&matchFrame, reinterpret_cast<LPARAM>(&search));
     return reinterpret_cast<platform::WindowHandle>(search.found);
 }
@@ -186,18 +86,15 @@ platform::Rect StandInLauncher::frameRect() const {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-bool StandInLauncher::running() const { return !process_->ended(); }
+bool StandInLauncher::running() const { return process_.running(); }
 
 void StandInLauncher::close(Milliseconds timeout) {
     if (HWND window = reinterpret_cast<HWND>(frame())) PostMessageW(window, WM_CLOSE, 0, 0);
-    if (process_->ended(static_cast<DWORD>(timeout.count()))) return;
+    if (process_.waitForExit(timeout)) return;
     kill();
     throw platform::Error("The stand-in did not end after WM_CLOSE");
 }
 
-void StandInLauncher::kill() {
-    TerminateProcess(process_->process.get(), 1);
-    process_->ended(5000);
-}
+void StandInLauncher::kill() { process_.kill(); }
 
 }  // namespace win32

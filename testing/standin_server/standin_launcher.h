@@ -1,16 +1,16 @@
 #pragma once
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/automation.h"
 #include "platform/geometry.h"
 #include "platform/window_system.h"
+#include "testing/win32/child_process.h"
 
 namespace win32 {
 
-// Runs PowerPointStandIn.exe with arguments inside a job object that kills it when this
+// Runs PowerPointStandIn.exe with arguments as a probe::ChildProcess, which kills it when this
 // object (or the whole test process) goes away, and waits until that very process is the
 // running "PowerPoint.Application". The calling thread needs a ComApartment. The header names
 // no Windows type, so tests can use it as they are.
@@ -42,8 +42,7 @@ public:
     void kill();
 
 private:
-    struct Process;
-    std::unique_ptr<Process> process_;
+    probe::ChildProcess process_;
     platform::AutomationRef application_;
 };
 

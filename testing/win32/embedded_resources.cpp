@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/win32/module.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace probe {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/errors.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace probe {
@@ -18,24 +19,31 @@ void setReadOnly(const std::string& path, bool readOnly) {
 }
 
 bool canOpenForWriting(const std::string& path) {
-    HANDLE file = CreateFileW(win32::widen(path).c_str(),
-                              GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr,
-                              OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+    const win32::KernelHandle file = win32::ownFile(CreateFileW(win32::widen(path).c_str(),
+                                                                GENERIC_WRITE,
+                                                                FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                                nullptr,
+                                                                OPEN_EXISTING,
+                                                                FILE_ATTRIBUTE_NORMAL,
+                                                                nullptr));
+    return file != nullptr;
 }
 
-ExclusiveFileHold::ExclusiveFileHold(const std::string& path)
-    : handle_(CreateFileW(win32::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-    if (handle_ == INVALID_HANDLE_VALUE) throw platform::Error("cannot hold " + path);
+struct ExclusiveFileHold::File {
+    win32::KernelHandle handle;
+};
+
+ExclusiveFileHold::ExclusiveFileHold(const std::string& path) : file_(std::make_unique<File>()) {
+    file_->handle = win32::ownFile(CreateFileW(win32::widen(path).c_str(),
+                                               GENERIC_READ | GENERIC_WRITE,
+                                               0,
+                                               nullptr,
+                                               OPEN_ALWAYS,
+                                               FILE_ATTRIBUTE_NORMAL,
+                                               nullptr));
+    if (!file_->handle) throw platform::Error("cannot hold " + path);
 }
 
-ExclusiveFileHold::~ExclusiveFileHold() { CloseHandle(handle_); }
+ExclusiveFileHold::~ExclusiveFileHold() = default;
 
 }  // namespace probe

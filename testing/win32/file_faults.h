@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 // Making a file hard to write, as another program or the user would.
@@ -20,7 +21,8 @@ public:
     ExclusiveFileHold& operator=(const ExclusiveFileHold&) = delete;
 
 private:
-    void* handle_;
+    struct File;
+    std::unique_ptr<File> file_;
 };
 
 }  // namespace probe

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace win32::test {
+namespace probe {
 
 void pumpWaiting() {
     MSG message;
@@ -12,14 +12,16 @@ void pumpWaiting() {
     }
 }
 
-bool pumpUntil(const std::function<bool()>& done, unsigned timeoutMs) {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (!done()) {
-        if (GetTickCount64() > end) return false;
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    constexpr DWORD lookAgainMs = 10;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         pumpWaiting();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        // Until the next message arrives, or a little while for a condition no message signals.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, lookAgainMs, QS_ALLINPUT);
     }
-    return true;
 }
 
-}  // namespace win32::test
+}  // namespace probe

@@ -1,12 +1,15 @@
 #pragma once
+#include <chrono>
 #include <functional>
 
-namespace win32::test {
-
-// Delivers this thread's messages until done() holds or the time is up; false on time-out.
-bool pumpUntil(const std::function<bool()>& done, unsigned timeoutMs);
+// Delivering this thread's messages while a test waits, so its own windows and COM calls go on.
+namespace probe {
 
 // Delivers the messages already waiting.
 void pumpWaiting();
 
-}  // namespace win32::test
+// Delivers this thread's messages until the condition holds or the time is up; false on
+// time-out.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+}  // namespace probe

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/win32/handles.h"
 
 namespace probe {
 namespace {
@@ -60,11 +60,6 @@ Function ntdll(const char* name) {
     return reinterpret_cast<Function>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
 }
-
-struct HandleCloser {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using ProcessHandle = std::unique_ptr<void, HandleCloser>;
 
 unsigned long gdiTableCount(HANDLE process) {
     using Query = NtStatus(WINAPI*)(HANDLE, ULONG, void*, ULONG, ULONG*);
@@ -136,7 +131,7 @@ BOOL CALLBACK countTopLevel(HWND window, LPARAM tally) {
 }  // namespace
 
 ResourceCounts resourceCounts(unsigned long processId) {
-    const ProcessHandle process(
+    const win32::KernelHandle process(
         OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) throw platform::Error("cannot open process " + std::to_string(processId));
     ResourceCounts counts;

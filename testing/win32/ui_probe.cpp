@@ -4,9 +4,8 @@
 
 #include <commctrl.h>
 
-#include <thread>
-
 #include "platform/errors.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace probe {
@@ -40,18 +39,18 @@ std::wstring readValue(const wchar_t* key) {
 }
 
 void writeValue(const wchar_t* key, const std::wstring& value) {
-    HKEY opened = nullptr;
+    HKEY created = nullptr;
     if (RegCreateKeyExW(
-            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
         ERROR_SUCCESS)
         throw platform::Error("cannot open the shell folders key");
-    RegSetValueExW(opened,
+    const win32::RegistryKey opened(created);
+    RegSetValueExW(opened.get(),
                    L"Personal",
                    0,
                    REG_SZ,
                    reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(opened);
 }
 
 INPUT key(WORD vk, bool up) {
@@ -222,13 +221,6 @@ void restore(Window window) { ShowWindow(hwnd(window), SW_RESTORE); }
 
 bool isMinimised(Window window) { return IsIconic(hwnd(window)) != FALSE; }
 
-int screenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 void usePhysicalPixels() {
     using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
     const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
@@ -253,9 +245,7 @@ void pressKeys(int modifiers, unsigned short virtualKey) {
 }
 
 platform::Colour screenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF c = GetPixel(win32::screenDc().get(), x, y);
     return static_cast<platform::Colour>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c);
 }
 
@@ -263,20 +253,6 @@ platform::Point clientToScreen(Window window, platform::Point point) {
     POINT p{point.x, point.y};
     ClientToScreen(hwnd(window), &p);
     return {p.x, p.y};
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 DocumentsFolderOverride::DocumentsFolderOverride(const std::string& path)

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +49,6 @@ void bringToForeground(Window window);
 void restore(Window window);
 bool isMinimised(Window window);
 
-// The screen's DPI (96 at 100 % scaling).
-int screenDpi();
 // This thread reads and gives window rectangles in physical pixels, whatever another
 // program's DPI awareness; does nothing where the system has no per-monitor awareness.
 void usePhysicalPixels();
@@ -63,9 +60,6 @@ void pressKeys(int modifiers, unsigned short virtualKey);
 // The screen pixel's colour as 0xRRGGBB.
 platform::Colour screenPixel(int x, int y);
 platform::Point clientToScreen(Window window, platform::Point point);
-
-// Pumps this thread's messages until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 // Points the user's Documents folder elsewhere; the old place comes back on destruction.
 class DocumentsFolderOverride {

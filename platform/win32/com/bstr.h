@@ -11,6 +11,8 @@ class Bstr {
 public:
     Bstr() = default;
     explicit Bstr(const std::string& utf8);
+    // Takes over a BSTR that someone else allocated, e.g. one a server put in an EXCEPINFO.
+    static Bstr adopt(BSTR owned) { return Bstr(owned); }
     ~Bstr() { SysFreeString(value_); }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
@@ -20,10 +22,10 @@ public:
     BSTR release();
 
 private:
+    explicit Bstr(BSTR owned) : value_(owned) {}
     BSTR value_ = nullptr;
 };
 
-std::string utf8FromUtf16(const wchar_t* text, std::size_t length);
 // A BSTR's full length, embedded NULs included; a null BSTR is the empty text.
 std::string utf8FromBstr(BSTR text);
 

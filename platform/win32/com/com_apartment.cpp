@@ -9,19 +9,28 @@
 
 namespace win32 {
 
-ComApartment::ComApartment(unsigned long callTimeoutMs) {
+// The filter that ours replaced; it goes back at the end.
+struct ComApartment::PreviousFilter {
+    Microsoft::WRL::ComPtr<IMessageFilter> filter;
+};
+
+ComApartment::ComApartment(unsigned long callTimeoutMs)
+    : previous_(std::make_unique<PreviousFilter>()) {
     const HRESULT hr = OleInitialize(nullptr);
     if (FAILED(hr)) com::raise("OleInitialize failed", hr);
     Microsoft::WRL::ComPtr<IMessageFilter> filter;
     filter.Attach(new CallFilter(callTimeoutMs));
-    CoRegisterMessageFilter(filter.Get(), &previousFilter_);
+    CoRegisterMessageFilter(filter.Get(), &previous_->filter);
 }
 
 ComApartment::~ComApartment() {
-    // Puts the previous filter back; ours comes back through `ours` and is released with it.
-    Microsoft::WRL::ComPtr<IMessageFilter> ours;
-    CoRegisterMessageFilter(previousFilter_, &ours);
-    if (previousFilter_) previousFilter_->Release();
+    // Puts the previous filter back; ours comes back through `ours`. Both are released before
+    // COM ends.
+    {
+        Microsoft::WRL::ComPtr<IMessageFilter> ours;
+        CoRegisterMessageFilter(previous_->filter.Get(), &ours);
+    }
+    previous_.reset();
     OleUninitialize();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-
-struct IMessageFilter;
+#include <memory>
 
 namespace win32 {
 
@@ -17,7 +16,8 @@ public:
     ComApartment& operator=(const ComApartment&) = delete;
 
 private:
-    IMessageFilter* previousFilter_ = nullptr;  // owned: one reference, given back at the end
+    struct PreviousFilter;
+    std::unique_ptr<PreviousFilter> previous_;
 };
 
 }  // namespace win32

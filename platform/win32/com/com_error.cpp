@@ -3,25 +3,26 @@
 #include <cstdio>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/text.h"
 
 namespace win32::com {
 namespace {
 
 // The system's sentence for the code, e.g. "Call was rejected by callee."; empty if none.
 std::string systemText(HRESULT hr) {
-    wchar_t* text = nullptr;
+    wchar_t* raw = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr,
         static_cast<DWORD>(hr),
         0,
-        reinterpret_cast<wchar_t*>(&text),
+        reinterpret_cast<wchar_t*>(&raw),
         0,
         nullptr);
+    const LocalMemory<wchar_t> text(raw);
     if (!text) return {};
-    std::string utf8 = utf8FromUtf16(text, length);
-    LocalFree(text);
+    std::string utf8 = narrow(text.get(), length);
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' '))
         utf8.pop_back();
     return utf8;

@@ -15,27 +15,15 @@ namespace {
 class Arguments {
 public:
     explicit Arguments(const std::vector<platform::Variant>& args) : values_(args.size()) {
-        for (VARIANT& value : values_) VariantInit(&value);
-        try {
-            for (std::size_t i = 0; i < args.size(); ++i)
-                com::toVariant(args[i], values_[args.size() - 1 - i]);
-        } catch (...) {
-            clear();
-            throw;
-        }
+        for (std::size_t i = 0; i < args.size(); ++i)
+            com::toVariant(args[i], *values_[args.size() - 1 - i].get());
     }
-    ~Arguments() { clear(); }
-    Arguments(const Arguments&) = delete;
-    Arguments& operator=(const Arguments&) = delete;
 
-    VARIANT* data() { return values_.empty() ? nullptr : values_.data(); }
+    VARIANT* data() { return values_.empty() ? nullptr : values_.front().get(); }
     UINT count() const { return static_cast<UINT>(values_.size()); }
 
 private:
-    void clear() {
-        for (VARIANT& value : values_) VariantClear(&value);
-    }
-    std::vector<VARIANT> values_;
+    std::vector<com::ScopedVariant> values_;
 };
 
 // What a failing server left in EXCEPINFO; its strings are freed here.
@@ -43,9 +31,9 @@ class ExceptionInfo {
 public:
     ExceptionInfo() : info_() {}
     ~ExceptionInfo() {
-        SysFreeString(info_.bstrSource);
-        SysFreeString(info_.bstrDescription);
-        SysFreeString(info_.bstrHelpFile);
+        // Each is adopted by a Bstr that frees it at once.
+        for (BSTR text : {info_.bstrSource, info_.bstrDescription, info_.bstrHelpFile})
+            com::Bstr::adopt(text);
     }
     ExceptionInfo(const ExceptionInfo&) = delete;
     ExceptionInfo& operator=(const ExceptionInfo&) = delete;

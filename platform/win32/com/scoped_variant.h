@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include <windows.h>
 #include <oleauto.h>
 
@@ -18,5 +20,9 @@ public:
 private:
     VARIANT value_;
 };
+
+// Nothing but the VARIANT: an array of them is the VARIANT array that DISPPARAMS points to.
+static_assert(sizeof(ScopedVariant) == sizeof(VARIANT) && std::is_standard_layout_v<ScopedVariant>,
+              "a ScopedVariant is laid out as a VARIANT");
 
 }  // namespace win32::com

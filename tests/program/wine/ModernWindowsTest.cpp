@@ -2,6 +2,7 @@
 // PowerPoint, one running copy, and (in an environment of its own) a screen at 150 %.
 #include "tests/program/wine/VantrelApp.h"
 
+#include "platform/win32/screen_dpi.h"
 #include "testing/win32/embedded_resources.h"
 #include "testing/standin_server/standin_process.h"
 
@@ -88,7 +89,7 @@ class AtHighDpiTest : public ModernWindowsTest {
 protected:
     void SetUp() override {
         ModernWindowsTest::SetUp();
-        ASSERT_EQ(probe::screenDpi(), 144) << "this environment's screen is not at 150 %";
+        ASSERT_EQ(win32::screenDpi(), 144) << "this environment's screen is not at 150 %";
         probe::usePhysicalPixels();
     }
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "testing/win32/message_pump.h"
 #include "testing/win32/program_process.h"
 #include "testing/win32/ui_probe.h"
 #include "platform/win32/shell.h"

@@ -1,36 +1,13 @@
-#include <stdexcept>
+// The form host: the form's controls as real windows, mirrored both ways, and scaled by DPI.
 #include <string>
 
-#include <gtest/gtest.h>
-#include <windows.h>
-#include <commctrl.h>
-
-#include "testing/win32/message_pump.h"
-#include "platform/hotkey_field.h"
-#include "platform/win32/application.h"
-#include "platform/win32/form_host.h"
-#include "platform/win32/hotkeys.h"
-#include "platform/win32/main_window.h"
-#include "platform/win32/single_instance.h"
-#include "platform/win32/text.h"
-#include "platform/win32/timers.h"
-#include "platform/win32/tray.h"
 #include "platform/win32/window_dpi.h"
-#include "platform/win32/window_system.h"
+#include "tests/unit/win32/main_window_fixture.h"
 
 namespace {
 
-using platform::Control;
-using platform::ControlKind;
+using probe::pumpWaiting;
 using win32::narrow;
-using win32::test::pumpUntil;
-using win32::test::pumpWaiting;
-
-std::string textOf(HWND window) {
-    wchar_t buffer[512];
-    const int length = GetWindowTextW(window, buffer, 512);
-    return narrow(std::wstring(buffer, static_cast<std::size_t>(length)));
-}
 
 RECT rectInParent(HWND window) {
     RECT r{};
@@ -39,72 +16,7 @@ RECT rectInParent(HWND window) {
     return r;
 }
 
-// A small main window: a panel holding a label, a flat button, an edit box and a hotkey
-// field, and a hidden check box on the form.
-class FormHostTest : public ::testing::Test {
-protected:
-    FormHostTest() {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_HOTKEY_CLASS | ICC_BAR_CLASSES};
-        InitCommonControlsEx(&controls);
-        form.appearance.bounds = {0, 0, 520, 272};
-        form.setCaption("Calvetta V2.4");
-        panel.appearance.bounds = {3, 29, 251, 158};
-        panel.appearance.background = 0x282828;
-        label.appearance.bounds = {4, 90, 104, 110};
-        label.setCaption("Q&A");
-        button.appearance.bounds = {128, 4, 248, 23};
-        button.setCaption("Rightsize now!");
-        button.onClick = [this] { ++clicks; };
-        edit.appearance.bounds = {155, 88, 221, 107};
-        edit.appearance.tabStop = true;
-        edit.appearance.tabOrder = 0;
-        hiddenEdit.appearance.bounds = {700, 243, 821, 264};
-        hiddenEdit.appearance.tabStop = true;
-        hiddenEdit.appearance.tabOrder = 1;
-        edit.setText("0");
-        edit.onKeyPress = [this](char32_t& key) {
-            seenKeys.push_back(key);
-            if (key < '0' || key > '9') key = 0;
-        };
-        edit.onChange = [this] { ++editChanges; };
-        hotkey.appearance.bounds = {128, 109, 248, 128};
-        hotkey.onChange = [this] { ++hotkeyChanges; };
-        check.appearance.bounds = {600, 10, 700, 27};
-        check.setCaption("Hook active");
-        check.setVisible(false);
-    }
-
-    void create() {
-        host.createWindow(form);
-        editChanges = 0;
-    }
-    HWND windowOf(const Control& c) const { return host.windowOf(c); }
-
-    // Destroying the window asks the thread to quit; the next test must not see that request.
-    struct QuitRequestDrain {
-        ~QuitRequestDrain() { pumpWaiting(); }
-    } drain;
-    win32::MainWindow main;
-    win32::Win32Application application{main};
-    win32::Win32Timers timers{main};
-    win32::Win32Hotkeys hotkeys{main};
-    win32::Win32Tray tray{main};
-    win32::Win32FormHost host{main, application};
-
-    Control form{"Form1", ControlKind::Form, nullptr};
-    Control panel{"Panel1", ControlKind::Panel, &form};
-    Control label{"Label3", ControlKind::Label, &panel};
-    Control button{"Button1", ControlKind::FlatButton, &panel};
-    Control edit{"Edit1", ControlKind::Edit, &panel};
-    platform::HotkeyField hotkey{"HotKey1", &panel};
-    Control hiddenEdit{"Edit3", ControlKind::Edit, &form};
-    Control check{"controlpptx", ControlKind::CheckBox, &form};
-
-    int clicks = 0;
-    int editChanges = 0;
-    int hotkeyChanges = 0;
-    std::u32string seenKeys;
-};
+class FormHostTest : public MainWindowFixture {};
 
 TEST_F(FormHostTest, MainWindowHasTheClassTheCaptionAndAFixedClientSize) {
     create();
@@ -328,135 +240,6 @@ TEST_F(FormHostTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(windowOf(edit), nullptr);
     edit.setText("5");  // nothing left to mirror into
     EXPECT_EQ(edit.text(), "5");
-}
-
-TEST_F(FormHostTest, TimersTickThroughTheMessageLoopUntilTerminate) {
-    platform::Timer early("Timer2", timers);  // started before the window exists
-    platform::Timer later("Timer1", timers);
-    platform::Timer stopped("Timer3", timers);
-    platform::Timer guard("guard", timers);
-    int earlyTicks = 0, laterTicks = 0, stoppedTicks = 0;
-    bool timedOut = false;
-    early.onTimer = [&] { ++earlyTicks; };
-    later.onTimer = [&] {
-        if (++laterTicks == 3) application.terminate();
-    };
-    stopped.onTimer = [&] { ++stoppedTicks; };
-    guard.onTimer = [&] {
-        timedOut = true;
-        application.terminate();
-    };
-    early.setInterval(20);
-    stopped.setInterval(20);
-    create();
-    later.setInterval(30);
-    later.setInterval(40);  // restart with the new interval
-    stopped.setInterval(0);
-    guard.setInterval(10000);
-    host.showWindow();
-    host.runMessageLoop();
-    EXPECT_FALSE(timedOut);
-    EXPECT_EQ(laterTicks, 3);
-    EXPECT_GE(earlyTicks, 1);
-    EXPECT_EQ(stoppedTicks, 0);
-    EXPECT_EQ(main.handle(), nullptr);  // the loop's end destroys the window
-}
-
-TEST_F(FormHostTest, MessageBoxesAreCentredOnTheScreenAndKeepTimersRunning) {
-    application.setTitle("Calvetta V2.4");
-    create();
-    host.showWindow();
-    SetWindowPos(main.handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    platform::Timer timer("Timer2", timers);
-    int ticks = 0;
-    RECT boxRect{};
-    std::string boxTitle;
-    timer.onTimer = [&] {
-        if (++ticks < 3) return;
-        HWND box = FindWindowW(L"#32770", L"Calvetta V2.4");
-        if (!box || !IsWindowVisible(box)) return;
-        GetWindowRect(box, &boxRect);
-        boxTitle = textOf(box);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    };
-    timer.setInterval(20);
-    application.showMessage("key: a is not numeric");
-    EXPECT_GE(ticks, 3);
-    EXPECT_EQ(boxTitle, "Calvetta V2.4");
-    const int centreX = (boxRect.left + boxRect.right) / 2,
-              centreY = (boxRect.top + boxRect.bottom) / 2;
-    EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-    EXPECT_NEAR(centreY, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
-}
-
-TEST_F(FormHostTest, AnExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) {
-    application.setTitle("Calvetta V2.4");
-    button.onClick = [] { throw std::runtime_error("'' is not a valid integer value"); };
-    create();
-    host.showWindow();
-    platform::Timer timer("Timer1", timers);
-    std::string reported;
-    timer.onTimer = [&] {
-        HWND box = FindWindowW(L"#32770", L"Calvetta V2.4");
-        wchar_t text[256] = {};
-        // 0xFFFF: the box's message text, there once the box is up.
-        if (!box || !GetDlgItemTextW(box, 0xFFFF, text, 256)) return;
-        reported = narrow(text);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    };
-    timer.setInterval(20);
-    SendMessageW(windowOf(button), BM_CLICK, 0, 0);
-    EXPECT_EQ(reported, "'' is not a valid integer value");
-    SendMessageW(windowOf(edit), WM_CHAR, '4', 0);  // the window still works
-    EXPECT_EQ(edit.text(), "40");
-}
-
-TEST_F(FormHostTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
-    const platform::RegistrationModifiers CtrlAlt{MOD_CONTROL | MOD_ALT};
-    EXPECT_FALSE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));  // no window yet
-    create();
-    int received = 0;
-    hotkeys.onHotkey = [&](int id) { received = id; };
-    EXPECT_TRUE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));
-    PostMessageW(main.handle(), WM_HOTKEY, 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
-    EXPECT_TRUE(pumpUntil([&] { return received != 0; }, 2000));
-    EXPECT_EQ(received, 2);
-    hotkeys.unregisterHotkey(1);
-}
-
-TEST_F(FormHostTest, WindowSystemFindsMeasuresAndMovesTopLevelWindows) {
-    create();
-    win32::Win32WindowSystem windows;
-    const platform::WindowHandle handle = windows.findTopLevelWindow("TForm1");
-    ASSERT_EQ(reinterpret_cast<HWND>(handle), main.handle());
-    EXPECT_EQ(windows.findTopLevelWindow("pptFrameClass-none"), 0u);
-    windows.moveWindow(handle, 40, 50, 600, 400, true);
-    const platform::Rect r = windows.windowRect(handle);
-    EXPECT_EQ(r.left, 40);
-    EXPECT_EQ(r.top, 50);
-    EXPECT_EQ(r.width(), 600);
-    EXPECT_EQ(r.height(), 400);
-    EXPECT_FALSE(windows.isMinimised(handle));
-}
-
-TEST_F(FormHostTest, TrayHidesAndRestoresTheMainWindow) {
-    create();
-    host.showWindow();
-    tray.hideMainWindow();
-    EXPECT_FALSE(IsWindowVisible(main.handle()));
-    tray.showMainWindow();
-    EXPECT_TRUE(IsWindowVisible(main.handle()));
-    ShowWindow(main.handle(), SW_MINIMIZE);
-    tray.showMainWindow();
-    EXPECT_FALSE(IsIconic(main.handle()));
-}
-
-TEST_F(FormHostTest, ALaterStartsRequestReachesTheApplication) {
-    create();
-    int requests = 0;
-    application.onShowRequest = [&] { ++requests; };
-    PostMessageW(main.handle(), win32::showInstanceMessage(), 0, 0);
-    EXPECT_TRUE(pumpUntil([&] { return requests == 1; }, 2000));
 }
 
 int fontHeightOf(HWND window) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sim/ini_format.h"
+#include "platform/win32/text.h"
 #include "tests/case_names.h"
 
 // The two kernel32 profile functions, declared here so this test needs no system header.
@@ -47,10 +48,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The test texts are ASCII.
-std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -81,13 +78,13 @@ std::string normalised(const std::string& content) {
 
 std::string systemRead(const std::filesystem::path& file, const Write& w) {
     wchar_t buffer[4096];
-    GetPrivateProfileStringW(wide(w.section).c_str(),
-                             wide(w.key).c_str(),
+    GetPrivateProfileStringW(win32::widen(w.section).c_str(),
+                             win32::widen(w.key).c_str(),
                              L"<missing>",
                              buffer,
                              4096,
                              file.wstring().c_str());
-    return narrow(buffer);
+    return win32::narrow(buffer);
 }
 
 const std::vector<Write> sixSettings{{"PowerPoint", "key1", "78"},
@@ -116,9 +113,9 @@ TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
     }
 
     for (const Write& w : c.writes) {
-        ASSERT_NE(WritePrivateProfileStringW(wide(w.section).c_str(),
-                                             wide(w.key).c_str(),
-                                             wide(w.value).c_str(),
+        ASSERT_NE(WritePrivateProfileStringW(win32::widen(w.section).c_str(),
+                                             win32::widen(w.key).c_str(),
+                                             win32::widen(w.value).c_str(),
                                              file.wstring().c_str()),
                   0);
         expected = sim::iniWrite(expected, w.section, w.key, w.value);

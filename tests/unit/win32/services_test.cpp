@@ -29,6 +29,15 @@ TEST(TextTest, Utf8AndUtf16RoundTrip) {
     EXPECT_EQ(win32::widen("Jürgen"), L"J\u00FCrgen");
 }
 
+TEST(TextTest, EmbeddedNulsSurviveBothWays) {
+    const std::string utf8("a\0b\xC3\xBC\0", 6);
+    const std::wstring utf16(L"a\0b\u00FC\0", 5);
+    EXPECT_EQ(win32::widen(utf8), utf16);
+    EXPECT_EQ(win32::widen(utf8.data(), 3), std::wstring(L"a\0b", 3));
+    EXPECT_EQ(narrow(utf16), utf8);
+    EXPECT_EQ(narrow(utf16.data(), 4), std::string("a\0b\xC3\xBC", 5));
+}
+
 TEST(ShellTest, DocumentsFolderExistsWithoutTrailingSeparator) {
     win32::Win32Shell shell;
     const std::string documents = shell.documentsFolder();

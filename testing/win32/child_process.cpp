@@ -1,0 +1,99 @@
+#include "testing/win32/child_process.h"
+
+#include <windows.h>
+
+#include "platform/errors.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/text.h"
+
+namespace probe {
+
+std::wstring quotedArgument(const std::wstring& argument) {
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    // The closing quote follows whatever backslashes the argument ends with.
+    out.append(backslashes * 2, L'\\');
+    return out + L"\"";
+}
+
+namespace {
+
+win32::KernelHandle killOnCloseJob() {
+    win32::KernelHandle job(CreateJobObjectW(nullptr, nullptr));
+    if (!job) throw platform::Error("CreateJobObject failed");
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    return job;
+}
+
+}  // namespace
+
+struct ChildProcess::Handles {
+    win32::KernelHandle job = killOnCloseJob();  // closed last: kills whatever is left in it
+    win32::KernelHandle process;
+    DWORD id = 0;
+};
+
+ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::string>& args)
+    : handles_(std::make_unique<Handles>()) {
+    std::wstring commandLine = quotedArgument(win32::widen(exePath));
+    for (const std::string& arg : args) commandLine += L" " + quotedArgument(win32::widen(arg));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    // Suspended until it is in the job, so that nothing it starts can escape the job.
+    if (!CreateProcessW(nullptr,
+                        commandLine.data(),
+                        nullptr,
+                        nullptr,
+                        FALSE,
+                        CREATE_SUSPENDED,
+                        nullptr,
+                        nullptr,
+                        &startup,
+                        &info))
+        throw platform::Error("Cannot start " + exePath + " (error " +
+                              std::to_string(GetLastError()) + ")");
+    const win32::KernelHandle thread(info.hThread);
+    handles_->process.reset(info.hProcess);
+    handles_->id = info.dwProcessId;
+    AssignProcessToJobObject(handles_->job.get(), info.hProcess);
+    ResumeThread(info.hThread);
+}
+
+ChildProcess::~ChildProcess() { kill(); }
+
+unsigned long ChildProcess::processId() const { return handles_->id; }
+
+bool ChildProcess::running() const {
+    return WaitForSingleObject(handles_->process.get(), 0) == WAIT_TIMEOUT;
+}
+
+bool ChildProcess::waitForExit(Milliseconds timeout) const {
+    return WaitForSingleObject(handles_->process.get(), static_cast<DWORD>(timeout.count())) ==
+           WAIT_OBJECT_0;
+}
+
+unsigned long ChildProcess::exitCode() const {
+    DWORD code = 0;
+    GetExitCodeProcess(handles_->process.get(), &code);
+    return code;
+}
+
+void ChildProcess::kill() {
+    if (!running()) return;
+    TerminateProcess(handles_->process.get(), 1);
+    WaitForSingleObject(handles_->process.get(), 5000);
+}
+
+}  // namespace probe

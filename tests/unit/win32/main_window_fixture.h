@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include "platform/hotkey_field.h"
+#include "platform/win32/application.h"
+#include "platform/win32/form_host.h"
+#include "platform/win32/hotkeys.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/text.h"
+#include "platform/win32/timers.h"
+#include "platform/win32/tray.h"
+#include "testing/win32/message_pump.h"
+
+// The program's main window with every service that hangs on it, and a small form: a panel
+// holding a label, a flat button, an edit box and a hotkey field, a second edit box on the
+// form and a hidden check box. create() makes the windows.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    using Control = platform::Control;
+    using ControlKind = platform::ControlKind;
+
+    MainWindowFixture() {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_HOTKEY_CLASS | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        form.appearance.bounds = {0, 0, 520, 272};
+        form.setCaption("Calvetta V2.4");
+        panel.appearance.bounds = {3, 29, 251, 158};
+        panel.appearance.background = 0x282828;
+        label.appearance.bounds = {4, 90, 104, 110};
+        label.setCaption("Q&A");
+        button.appearance.bounds = {128, 4, 248, 23};
+        button.setCaption("Rightsize now!");
+        button.onClick = [this] { ++clicks; };
+        edit.appearance.bounds = {155, 88, 221, 107};
+        edit.appearance.tabStop = true;
+        edit.appearance.tabOrder = 0;
+        hiddenEdit.appearance.bounds = {700, 243, 821, 264};
+        hiddenEdit.appearance.tabStop = true;
+        hiddenEdit.appearance.tabOrder = 1;
+        edit.setText("0");
+        edit.onKeyPress = [this](char32_t& key) {
+            seenKeys.push_back(key);
+            if (key < '0' || key > '9') key = 0;
+        };
+        edit.onChange = [this] { ++editChanges; };
+        hotkey.appearance.bounds = {128, 109, 248, 128};
+        hotkey.onChange = [this] { ++hotkeyChanges; };
+        check.appearance.bounds = {600, 10, 700, 27};
+        check.setCaption("Hook active");
+        check.setVisible(false);
+    }
+
+    void create() {
+        host.createWindow(form);
+        editChanges = 0;
+    }
+    HWND windowOf(const Control& c) const { return host.windowOf(c); }
+
+    static std::string textOf(HWND window) {
+        wchar_t buffer[512];
+        const int length = GetWindowTextW(window, buffer, 512);
+        return win32::narrow(buffer, static_cast<std::size_t>(length));
+    }
+
+    // Destroying the window asks the thread to quit; the next test must not see that request.
+    struct QuitRequestDrain {
+        ~QuitRequestDrain() { probe::pumpWaiting(); }
+    } drain;
+    win32::MainWindow main;
+    win32::Win32Application application{main};
+    win32::Win32Timers timers{main};
+    win32::Win32Hotkeys hotkeys{main};
+    win32::Win32Tray tray{main};
+    win32::Win32FormHost host{main, application};
+
+    Control form{"Form1", ControlKind::Form, nullptr};
+    Control panel{"Panel1", ControlKind::Panel, &form};
+    Control label{"Label3", ControlKind::Label, &panel};
+    Control button{"Button1", ControlKind::FlatButton, &panel};
+    Control edit{"Edit1", ControlKind::Edit, &panel};
+    platform::HotkeyField hotkey{"HotKey1", &panel};
+    Control hiddenEdit{"Edit3", ControlKind::Edit, &form};
+    Control check{"controlpptx", ControlKind::CheckBox, &form};
+
+    int clicks = 0;
+    int editChanges = 0;
+    int hotkeyChanges = 0;
+    std::u32string seenKeys;
+};
