@@ -17,14 +17,20 @@ else()
   message(STATUS "GoogleTest not found: building the program without its tests")
 endif()
 
-# Registers a GoogleTest executable. Natively each test case is its own CTest test; under Wine
-# the executable runs once, as every start of a Windows program there costs far more than a case.
+# Registers a GoogleTest executable; GTEST_FILTER leaves cases out (a --gtest_filter pattern).
+# Natively (Linux, or a Windows host) each test case is its own CTest test; under Wine the
+# executable runs once, as every start of a Windows program there costs far more than a case.
 function(vt_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER" "")
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${target} COMMAND ${target})
+    set(filter)
+    if(vt_GTEST_FILTER)
+      set(filter --gtest_filter=${vt_GTEST_FILTER})
+    endif()
+    add_test(NAME ${target} COMMAND ${target} ${filter})
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_environment)
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER ${vt_GTEST_FILTER})
   endif()
 endfunction()
 
