@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-// Settings files and what start-up reads from them, whichever profile functions read them.
+// Settings files and what start-up reads from them, whichever profile functions read them: plain
+// ANSI files, checked on the simulated platform and on Wine's functions (not yet on Windows').
 struct ReadCase {
     const char* name;
     const char* file;
