@@ -3,9 +3,10 @@
 
 namespace sim {
 
-// The text of a profile file as it is stored. Windows' profile functions skip a UTF-8 byte-order
-// mark and read UTF-16 LE text after its mark, and they write a file back in the form it had;
-// a file without a mark is taken byte for byte.
+// The text of a profile file as it is stored, by the rules of Wine's profile functions: they skip
+// a UTF-8 byte-order mark, read UTF-16 LE text after its mark, and write a file back in the form
+// it had; a file without a mark is taken byte for byte. Windows' functions know ANSI files and
+// UTF-16 LE ones with the mark; a UTF-8 mark is not among their forms.
 struct IniFileText {
     enum class Form { Bytes, Utf8WithMark, Utf16Le };
     Form form = Form::Bytes;

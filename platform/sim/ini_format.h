@@ -4,7 +4,9 @@
 
 namespace sim {
 
-// The Windows profile (INI) format on file contents, without file access.
+// The profile (INI) format on file contents, without file access, as Wine's profile functions
+// read and write it (tests/unit/win32 compares the two under Wine). Windows' own functions edit
+// the file in place and may differ in the details of a write.
 //   [Section]
 //   key=value
 // Sections and keys are found without regard to case; the first of each counts. The content

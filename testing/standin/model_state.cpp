@@ -4,20 +4,20 @@
 
 namespace standin {
 
-void ModelState::requireAlive(const std::string& name) const {
-    if (gone) throw StandInError(Fault::ServerGone, name);
+void ModelState::requireAlive(const std::string& member) const {
+    if (gone) throw StandInError(Fault::ServerGone, member);
 }
 
-bool ModelState::enter(const std::string& name, const std::string& entry) {
-    requireAlive(name);
+bool ModelState::enter(const std::string& member, const std::string& entry) {
+    requireAlive(member);
     log.push_back(entry);
     if (onCall) onCall(entry);
-    auto armed = faults.find(platform::lowerAscii(name));
+    auto armed = faults.find(platform::lowerAscii(member));
     if (armed == faults.end()) return false;
     const Fault fault = armed->second.fault;
     if (!armed->second.always) faults.erase(armed);
     if (fault == Fault::WrongType) return true;
-    throw StandInError(fault, name, "injected fault");
+    throw StandInError(fault, member, "injected fault");
 }
 
 Presentation& ModelState::openPresentation(const std::string& presentationName, int slideCount) {

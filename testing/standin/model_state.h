@@ -29,10 +29,11 @@ struct ModelState {
     bool gone = false;
     std::size_t liveObjects = 0;  // objects of the model that someone still holds
 
-    // Raises ServerGone once the process has ended.
-    void requireAlive(const std::string& name) const;
-    // Logs the call and applies an armed fault: raises, or returns true for WrongType.
-    bool enter(const std::string& name, const std::string& entry);
+    // Raises ServerGone, naming the member called, once the process has ended.
+    void requireAlive(const std::string& member) const;
+    // Logs the call to the member and applies an armed fault: raises, or returns true for
+    // WrongType.
+    bool enter(const std::string& member, const std::string& entry);
     std::shared_ptr<Presentation> activeOrNull() const { return active.lock(); }
     Presentation& openPresentation(const std::string& name, int slideCount);
     void closeAll();

@@ -30,6 +30,8 @@ TEST_P(IniWrite, WritesTheKeyAndKeepsEveryOtherLine) {
     EXPECT_EQ(iniWrite(c.before, "PowerPoint", c.key, c.value), c.after) << c.name;
 }
 
+// Where a write puts its line and what it leaves: the rules of Wine's profile functions, which
+// Windows' (editing the file in place) need not share in every case.
 INSTANTIATE_TEST_SUITE_P(
     Table, IniWrite,
     testing::Values(WriteCase{"new file", "", "key1", "78", "[PowerPoint]\r\nkey1=78\r\n"},
@@ -135,6 +137,7 @@ TEST_P(IniRead, FindsTheTrimmedValue) {
     EXPECT_EQ(iniRead(c.content, "PowerPoint", c.key), c.value) << c.name;
 }
 
+// Finding a value in a plain file: Wine's rules, which were not compared with Windows'.
 INSTANTIATE_TEST_SUITE_P(
     Table, IniRead,
     testing::Values(ReadCase{"plain", "[PowerPoint]\r\nwidth=1188\r\n", "width", "1188"},

@@ -4,7 +4,8 @@
 
 #include "platform/hotkey_field.h"
 
-// Settings files and what start-up reads from them, whichever profile functions read them.
+// Settings files and what start-up reads from them, whichever profile functions read them: plain
+// ANSI files, checked on the simulated platform and on Wine's functions (not yet on Windows').
 struct ReadCase {
     const char* name;
     const char* file;

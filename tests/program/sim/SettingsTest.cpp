@@ -5,6 +5,7 @@
 
 #include "app/ExceptionReport.h"
 #include "platform/sim/ini_format.h"
+#include "settings/HotkeyCodes.h"
 
 namespace {
 
@@ -113,10 +114,57 @@ TEST_F(SettingsTest, AnEmptyWidthAtSaveWritesTheHotkeysThenReportsTheConversion)
               "80\r\nModifiers2=3\r\n");
 }
 
-TEST_F(SettingsTest, WithoutADocumentsFolderThePathStartsAtTheRoot) {
+// Without a Documents folder there is no settings file: nothing is read, made or written, not
+// even at the root of the current drive, where the path would start without that folder.
+TEST_F(SettingsTest, WithoutADocumentsFolderStartUpTakesTheDefaultsAndTouchesNothing) {
     sim.shell().setDocumentsFolder("");
     start();
-    EXPECT_EQ(IniName, "\\Vantrel\\Vantrel.ini");
+    EXPECT_EQ(form->Edit1.text(), "1188");
+    EXPECT_EQ(form->Edit2.text(), "720");
+    EXPECT_EQ(form->HotKey1.value(), platform::Shortcut{49230});
+    EXPECT_EQ(form->HotKey2.value(), platform::Shortcut{49232});
+    EXPECT_FALSE(form->Image2.visible());
+    EXPECT_TRUE(sim.application().boxes().empty());
+    EXPECT_FALSE(sim.files().folderExists("\\Vantrel"));
+    EXPECT_EQ(Ini, nullptr);
+}
+
+TEST_F(SettingsTest, WithoutADocumentsFolderSaveSaysSoAndKeepsEverythingForAnotherTry) {
+    const std::string atTheRoot = "\\Vantrel\\Vantrel.ini";
+    sim.files().putFile(atTheRoot, "[PowerPoint]\r\nwidth=640\r\n");
+    sim.shell().setDocumentsFolder("");
+    start();
+    EXPECT_EQ(form->Edit1.text(), "1188");
+    form->Button4.userClick();  // hotkeys off: Save turns them on before it writes
+    form->HotKey1.userPress('M', platform::FieldModifiers::Ctrl | platform::FieldModifiers::Alt);
+    form->Edit1.setText("1300");
+    form->Image2.userClick();
+
+    ASSERT_EQ(boxTexts(),
+              std::vector<std::string>{
+                  "Unable to find the Documents folder; the settings cannot be saved."});
+    EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
+    EXPECT_EQ(sim.application().boxes()[0].caption, "Calvetta V2.4");
+    EXPECT_TRUE(form->controlpptx.checked());
+    EXPECT_TRUE(sim.hotkeys().press(
+        platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt, 'M'));
+    EXPECT_EQ(sim.hotkeys().registered().size(), 2u);
+    EXPECT_TRUE(form->Button5.enabled());
+    EXPECT_TRUE(form->Image1.visible());
+    EXPECT_TRUE(form->Image2.visible());
+    EXPECT_EQ(form->Edit1.text(), "1300");
+    EXPECT_EQ(Ini, nullptr);
+    EXPECT_EQ(sim.files().readFile(atTheRoot), "[PowerPoint]\r\nwidth=640\r\n");
+    EXPECT_FALSE(sim.files().folderExists(std::string(Documents) + "\\Vantrel"));
+
+    // Once the system names the folder again, the next Save writes there.
+    sim.shell().setDocumentsFolder(Documents);
+    sim.application().clearBoxes();
+    form->Image2.userClick();
+    EXPECT_TRUE(sim.application().boxes().empty());
+    EXPECT_FALSE(form->Image2.visible());
+    EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "width").value_or("<missing>"), "1300");
+    EXPECT_EQ(sim::iniRead(settings(), "PowerPoint", "key1").value_or("<missing>"), "77");
 }
 
 TEST_F(SettingsTest, NonAsciiDocumentsFolder) {

@@ -31,10 +31,14 @@ TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
                              "level=\"asInvoker\"",
                              "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part << " not in:\n" << manifest;
+    // The build's version (the project's), for any processor.
+    const std::string identity =
+        "name=\"Vantrel\" version=\"" VT_VERSION "\" processorArchitecture=\"*\"";
+    EXPECT_NE(manifest.find(identity), std::string::npos) << identity << " not in:\n" << manifest;
 
     EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductName"), "Vantrel");
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductVersion"), "2.4.0.0");
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileVersion"), "2.4.0.0");
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductVersion"), VT_VERSION);
+    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileVersion"), VT_VERSION);
     EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileDescription"),
               "Keeps PowerPoint at a chosen size and steps slides by hotkey");
     EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "NoSuchName"), "");

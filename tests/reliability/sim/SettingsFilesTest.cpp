@@ -32,6 +32,8 @@ std::string withLoneSurrogate() {
     return utf16le(text);
 }
 
+// The simulated profile follows Wine's rules: a UTF-8 mark is skipped there, and Windows' own
+// functions do not recognise one; the other cases were not compared with Windows.
 const std::vector<FileCase>& fileCases() {
     using namespace std::string_literals;
     static const std::vector<FileCase> cases = {
@@ -173,7 +175,8 @@ TEST_P(SettingsFiles, SaveChangesOnlyTheSixSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Malformed, SettingsFiles, ::testing::ValuesIn(fileCases()), caseName);
 
-// A file with a byte-order mark is written back in its own form, into its own section.
+// A file with a byte-order mark is written back in its own form, into its own section: Wine's
+// rule for both marks; Windows' documented one for the UTF-16 file only.
 struct MarkedCase {
     const char* name;
     std::string before;

@@ -41,7 +41,8 @@ const std::string Hotkeys = "key1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=3\
 // What Wine's profile functions do with each file. They parse the whole file and write it all
 // back at every write: lines end in CRLF afterwards, blank lines are gone, blanks and tabs around
 // section names, keys and values are trimmed, and the file keeps the encoding it was read in
-// (a UTF-8 or UTF-16 byte-order mark stays; without one the file is ANSI).
+// (a UTF-8 or UTF-16 byte-order mark stays; without one the file is ANSI). Windows' functions
+// edit the file in place and know no UTF-8 mark, so on a Windows host this table is left out.
 std::vector<MalformedCase> malformedCases() {
     const std::string megabyte(1 << 20, 'x');
     const std::string longDigits = std::string(2044, '0') + "1280";  // 2048 characters

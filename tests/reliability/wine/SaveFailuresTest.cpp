@@ -14,9 +14,8 @@ const std::string After =
 
 class SaveFailures : public ::testing::Test {
 protected:
-    // The program inherits this process's current folder. Without a Documents folder its
-    // settings path becomes \Vantrel\Vantrel.ini on the current drive, which must be Wine's C:
-    // and never the host's root.
+    // The program inherits this process's current folder: Wine's C:, never the host's root, so
+    // that a path starting at the root of the current drive could harm nothing.
     void SetUp() override {
         std::filesystem::remove_all(paths::settingsFolder());
         paths::write(paths::settingsFile(), Before);
@@ -104,8 +103,8 @@ TEST_F(SaveFailures, AFileWhereTheSettingsFolderShouldBe) {
     app.exit();
 }
 
-// The system names no Documents folder that does not exist: the settings path loses that part
-// and becomes \Vantrel\Vantrel.ini on the current drive, where Save writes without a word.
+// The system names no Documents folder that does not exist: Save says so, writes nothing anywhere
+// (not at \Vantrel\Vantrel.ini on the current drive either) and leaves the size unsaved.
 TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
     const std::filesystem::path documents = "C:\\users\\Public\\vantrel-documents";
     const std::filesystem::path driveRoot = "C:\\Vantrel";
@@ -117,11 +116,14 @@ TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
         VantrelApp app;
         std::filesystem::remove_all(documents);
         changeWidthAndSave(app);
-        EXPECT_TRUE(
-            probe::waitUntil([&] { return paths::read(driveRoot / "Vantrel.ini") == Fresh; }, 3s))
-            << paths::read(driveRoot / "Vantrel.ini");
+        EXPECT_EQ(waitForMessageBox(app),
+                  "Unable to find the Documents folder; the settings cannot be saved.");
+        EXPECT_TRUE(dismissMessageBox(app));
+        EXPECT_NE(sizeSavePicture(app, 500ms), 0u);
+        EXPECT_NE(app.controlOfClass("Edit", "1100"), 0u);
+        EXPECT_FALSE(std::filesystem::exists(driveRoot));
         EXPECT_FALSE(std::filesystem::exists(documents));
-        EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
+        EXPECT_TRUE(app.process().running());
         app.exit();
     }
     std::filesystem::remove_all(driveRoot);

@@ -133,6 +133,8 @@ TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
     std::filesystem::remove(file);
 }
 
+// Wine's behaviour, which the simulated format copies; left out on a Windows host, whose
+// functions edit the file in place.
 INSTANTIATE_TEST_SUITE_P(
     Table, IniAgainstSystem,
     testing::Values(
