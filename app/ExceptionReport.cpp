@@ -6,6 +6,13 @@ std::string exceptionReportText(const std::string& message) {
     return message;
 }
 
-void reportException(platform::Application& application, const std::exception& error) {
-    application.showError(exceptionReportText(error.what()));
+void ExceptionReport::show(const std::string& message) {
+    const std::string text = exceptionReportText(message);
+    if (!open_.insert(text).second) return;
+    struct Closed {
+        std::set<std::string>& open;
+        const std::string& text;
+        ~Closed() { open.erase(text); }
+    } closed{open_, text};
+    application_.showError(text);
 }

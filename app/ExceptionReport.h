@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <set>
 #include <string>
 
 #include "platform/application.h"
@@ -8,5 +9,17 @@
 // character comes after the full stop in the character table.
 std::string exceptionReportText(const std::string& message);
 
-// Shows the report of an exception that left an event handler; the program goes on.
-void reportException(platform::Application& application, const std::exception& error);
+// The default report of an error that left an event handler; the program goes on. The box is
+// modal, and its own message loop keeps running timers, so the same error can be raised again
+// while its box is open: a report whose text is already showing is not opened a second time.
+class ExceptionReport {
+public:
+    explicit ExceptionReport(platform::Application& application) : application_(application) {}
+
+    void show(const std::exception& error) { show(std::string(error.what())); }
+    void show(const std::string& message);
+
+private:
+    platform::Application& application_;
+    std::set<std::string> open_;
+};

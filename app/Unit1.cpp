@@ -61,7 +61,8 @@ TForm1::TForm1(platform::Platform& platform)
       Button5("Button5", ControlKind::FlatButton, &Form),
       Timer1("Timer1", platform.timers),
       Timer2("Timer2", platform.timers),
-      platform_(platform) {
+      platform_(platform),
+      report_(platform.application) {
     layOut();
     wireEvents();
 }
@@ -82,7 +83,7 @@ void TForm1::handle(const std::function<void()>& run) {
     try {
         run();
     } catch (const std::exception& e) {
-        reportException(platform_.application, e);
+        report_.show(e);
     }
 }
 

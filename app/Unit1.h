@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/hotkey_field.h"
 #include "platform/platform.h"
+#include "app/ExceptionReport.h"
 #include "platform/timers.h"
 #include "platform/tray.h"
 #include "settings/IniFile.h"
@@ -139,6 +140,7 @@ private:
     std::string presentationLine();
 
     platform::Platform& platform_;
+    ExceptionReport report_;
     bool inTray_ = false;
 };
 

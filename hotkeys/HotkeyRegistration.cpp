@@ -39,7 +39,7 @@ std::string TForm1::registerHotkeys() {
 }
 
 void TForm1::reportRefusal(const std::string& refused) {
-    if (!refused.empty()) platform_.application.showError(exceptionReportText(refused));
+    if (!refused.empty()) report_.show(refused);
 }
 
 void TForm1::WMHotKey(int id) {

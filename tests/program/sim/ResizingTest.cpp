@@ -215,6 +215,22 @@ TEST_F(ResizingTest, TheKeyFilterPassesDigitsAndBackspaceOnly) {
     }
 }
 
+// The timer keeps ticking inside the box's own loop and raises the same error each time: it is
+// shown once while open, and again once it was closed and the text is still bad.
+TEST_F(ResizingTest, AnErrorThatRecursWhileItsBoxIsOpenShowsOneBox) {
+    startPowerPoint();
+    start();
+    form->Edit1.setText("12a");
+    int opened = 0;
+    sim.application().whileBoxOpen = [&](const auto&) {
+        if (++opened == 1) sim.clock().advance(10000);
+    };
+    sim.clock().advance(2000);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"'12a' is not a valid integer value."});
+    sim.clock().advance(2000);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>(2, "'12a' is not a valid integer value."));
+}
+
 TEST_F(ResizingTest, TimersKeepRunningInsideAnOpenMessageBox) {
     startPowerPoint();
     start();
