@@ -9,6 +9,8 @@ namespace platform {
 // Opaque handle of another program's top-level window; 0 means none.
 using WindowHandle = std::uintptr_t;
 
+// Other programs' windows. Nothing here waits for the window's own thread, so a program that
+// has stopped answering cannot freeze the caller.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -16,10 +18,17 @@ public:
     virtual WindowHandle findTopLevelWindow(const std::string& className) = 0;
     // Screen rectangle in physical pixels.
     virtual Rect windowRect(WindowHandle window) = 0;
-    // Moves and sizes in one call; the result is not reported.
+    // Moves and sizes in one request; the window's thread carries it out when it next runs. The
+    // result is not reported.
     virtual void moveWindow(WindowHandle window, int left, int top, int width, int height,
                             bool repaint) = 0;
     virtual bool isMinimised(WindowHandle window) = 0;
+    virtual bool isMaximised(WindowHandle window) = 0;
+    // Takes a maximised window back to its restored place, with its restored top-left and this
+    // size, in one request as moveWindow makes it.
+    virtual void restore(WindowHandle window, int width, int height) = 0;
+    // The system reports the window's thread as not responding.
+    virtual bool isHung(WindowHandle window) = 0;
 };
 
 }  // namespace platform

@@ -10,11 +10,24 @@ const char* const FrameClass = "pptFrameClass";
 const char* const AutoResizeOff = "Auto resize is OFF";
 const char* const AutoResizeOn = "Auto resize is ON";
 
-// PowerPoint's frame window, unless there is none or it is minimised: a minimised frame reports
-// its icon's rectangle far off the screen, which is neither a size to copy nor one to change.
+// PowerPoint's frame window, unless there is none, it is minimised or it does not answer: a
+// minimised frame reports its icon's rectangle far off the screen, which is neither a size to
+// copy nor one to change, and a frame whose thread the system reports as hung is left alone
+// until it answers again.
 platform::WindowHandle usableFrame(platform::WindowSystem& windows) {
     const platform::WindowHandle frame = windows.findTopLevelWindow(FrameClass);
-    return frame && !windows.isMinimised(frame) ? frame : 0;
+    return frame && !windows.isMinimised(frame) && !windows.isHung(frame) ? frame : 0;
+}
+
+// Sizes the frame with its top-left where it is. A maximised frame is restored first, at its
+// restored top-left: sizing it in place would leave it flagged maximised at another size, and
+// the system would put it back at every restore.
+void sizeFrame(platform::WindowSystem& windows, platform::WindowHandle frame,
+               const platform::Rect& now, int width, int height) {
+    if (windows.isMaximised(frame))
+        windows.restore(frame, width, height);
+    else
+        windows.moveWindow(frame, now.left, now.top, width, height, true);
 }
 
 }  // namespace
@@ -25,8 +38,7 @@ void TForm1::Button1Click() {
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
     if (StrToInt(Edit1.text()) == WinRect.width() && StrToInt(Edit2.text()) == WinRect.height())
         return;
-    platform_.windows.moveWindow(
-        MyHandle, WinRect.left, WinRect.top, StrToInt(Edit1.text()), StrToInt(Edit2.text()), true);
+    sizeFrame(platform_.windows, MyHandle, WinRect, StrToInt(Edit1.text()), StrToInt(Edit2.text()));
 }
 
 void TForm1::Timer1Timer() { Button1Click(); }
@@ -60,7 +72,7 @@ void TForm1::SRColorButton1Click() {
     const platform::WindowHandle MyHandle = usableFrame(platform_.windows);
     if (!MyHandle) return;
     const platform::Rect WinRect = platform_.windows.windowRect(MyHandle);
-    platform_.windows.moveWindow(MyHandle, WinRect.left, WinRect.top, 500, 500, true);
+    sizeFrame(platform_.windows, MyHandle, WinRect, 500, 500);
 }
 
 // One step up or down; below 0 the field stays at "0". The sum is taken in 64 bits, so a step

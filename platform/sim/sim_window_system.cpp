@@ -15,7 +15,8 @@ platform::Rect SimWindowSystem::windowRect(platform::WindowHandle window) {
     log_.push_back("rect " + std::to_string(window));
     const Window* w = lookup(window);
     if (!w) return {};
-    return w->minimised ? minimisedRect : w->rect;
+    if (w->minimised) return minimisedRect;
+    return w->maximisedAt.value_or(w->rect);
 }
 
 void SimWindowSystem::moveWindow(platform::WindowHandle window, int left, int top, int width,
@@ -24,8 +25,15 @@ void SimWindowSystem::moveWindow(platform::WindowHandle window, int left, int to
                    std::to_string(top) + " " + std::to_string(width) + " " +
                    std::to_string(height) + (repaint ? " repaint" : " norepaint"));
     ++moves_;
-    // A minimised window keeps its icon place; the move changes where it will be restored.
-    if (Window* w = lookup(window)) w->rect = platform::Rect{left, top, left + width, top + height};
+    const platform::Rect rect{left, top, left + width, top + height};
+    request(window, [rect](Window& w) {
+        // A maximised window takes the rectangle and stays flagged maximised; a minimised one
+        // keeps its icon place and will be restored there.
+        if (w.maximisedAt && !w.minimised)
+            w.maximisedAt = rect;
+        else
+            w.rect = rect;
+    });
 }
 
 bool SimWindowSystem::isMinimised(platform::WindowHandle window) {
@@ -34,11 +42,45 @@ bool SimWindowSystem::isMinimised(platform::WindowHandle window) {
     return w && w->minimised;
 }
 
+bool SimWindowSystem::isMaximised(platform::WindowHandle window) {
+    log_.push_back("maximised " + std::to_string(window));
+    const Window* w = lookup(window);
+    return w && w->maximisedAt && !w->minimised;
+}
+
+void SimWindowSystem::restore(platform::WindowHandle window, int width, int height) {
+    log_.push_back("restore " + std::to_string(window) + " " + std::to_string(width) + " " +
+                   std::to_string(height));
+    ++moves_;
+    request(window, [width, height](Window& w) {
+        w.maximisedAt.reset();
+        w.rect.right = w.rect.left + width;
+        w.rect.bottom = w.rect.top + height;
+    });
+}
+
+bool SimWindowSystem::isHung(platform::WindowHandle window) {
+    log_.push_back("hung " + std::to_string(window));
+    const Window* w = lookup(window);
+    return w && w->hung;
+}
+
+void SimWindowSystem::request(platform::WindowHandle window, std::function<void(Window&)> change) {
+    Window* w = lookup(window);
+    if (!w) return;
+    if (w->frozen)
+        w->waiting.push_back(std::move(change));
+    else
+        change(*w);
+}
+
 platform::WindowHandle SimWindowSystem::addWindow(const std::string& className,
                                                   platform::Rect rect) {
     const platform::WindowHandle handle = nextHandle_;
     nextHandle_ += 4;
-    windows_[handle] = Window{className, rect, false};
+    Window& added = windows_[handle];
+    added.className = className;
+    added.rect = rect;
     return handle;
 }
 
@@ -52,8 +94,34 @@ void SimWindowSystem::minimise(platform::WindowHandle window) {
     if (Window* w = lookup(window)) w->minimised = true;
 }
 
+void SimWindowSystem::maximise(platform::WindowHandle window) {
+    if (Window* w = lookup(window)) w->maximisedAt = maximisedRect;
+}
+
 void SimWindowSystem::restore(platform::WindowHandle window) {
-    if (Window* w = lookup(window)) w->minimised = false;
+    if (Window* w = lookup(window)) {
+        if (w->minimised)
+            w->minimised = false;
+        else
+            w->maximisedAt.reset();
+    }
+}
+
+void SimWindowSystem::freeze(platform::WindowHandle window) {
+    if (Window* w = lookup(window)) w->frozen = true;
+}
+
+void SimWindowSystem::thaw(platform::WindowHandle window) {
+    Window* w = lookup(window);
+    if (!w) return;
+    w->frozen = false;
+    const auto waiting = std::move(w->waiting);
+    w->waiting.clear();
+    for (const auto& change : waiting) change(*w);
+}
+
+void SimWindowSystem::reportHung(platform::WindowHandle window, bool hung) {
+    if (Window* w = lookup(window)) w->hung = hung;
 }
 
 bool SimWindowSystem::exists(platform::WindowHandle window) const {
@@ -63,7 +131,17 @@ bool SimWindowSystem::exists(platform::WindowHandle window) const {
 platform::Rect SimWindowSystem::rectOf(platform::WindowHandle window) const {
     const Window* w = lookup(window);
     if (!w) throw std::out_of_range("no such window");
-    return w->rect;
+    return w->maximisedAt && !w->minimised ? *w->maximisedAt : w->rect;
+}
+
+bool SimWindowSystem::maximisedNow(platform::WindowHandle window) const {
+    const Window* w = lookup(window);
+    return w && w->maximisedAt && !w->minimised;
+}
+
+std::size_t SimWindowSystem::waitingRequests(platform::WindowHandle window) const {
+    const Window* w = lookup(window);
+    return w ? w->waiting.size() : 0;
 }
 
 SimWindowSystem::Window* SimWindowSystem::lookup(platform::WindowHandle window) {

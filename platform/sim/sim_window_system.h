@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,43 +10,67 @@
 namespace sim {
 
 // A table of other programs' top-level windows, with a log of what the program asked of it.
+// Each window's thread can be stopped: requests to move it then wait until it runs again.
 class SimWindowSystem : public platform::WindowSystem {
 public:
     // How Windows reports a minimised top-level window.
     static constexpr platform::Rect minimisedRect{-32000, -32000, -32000 + 160, -32000 + 31};
+    // A maximised window covers the work area of a 1920 by 1080 screen, its borders beyond it.
+    static constexpr platform::Rect maximisedRect{-8, -8, 1928, 1048};
 
     platform::WindowHandle findTopLevelWindow(const std::string& className) override;
     platform::Rect windowRect(platform::WindowHandle window) override;
     void moveWindow(platform::WindowHandle window, int left, int top, int width, int height,
                     bool repaint) override;
     bool isMinimised(platform::WindowHandle window) override;
+    bool isMaximised(platform::WindowHandle window) override;
+    void restore(platform::WindowHandle window, int width, int height) override;
+    bool isHung(platform::WindowHandle window) override;
 
-    // What other programs do; none of these is logged.
+    // What other programs and their users do; none of these is logged.
     platform::WindowHandle addWindow(const std::string& className, platform::Rect rect);
     void removeWindow(platform::WindowHandle window);
     void setRect(platform::WindowHandle window, platform::Rect rect);
     void minimise(platform::WindowHandle window);
+    void maximise(platform::WindowHandle window);
+    // Back from minimised or maximised to the restored rectangle.
     void restore(platform::WindowHandle window);
+    // The window's thread stops running: requests wait for thaw(), which carries them out.
+    void freeze(platform::WindowHandle window);
+    void thaw(platform::WindowHandle window);
+    // Whether the system says the window does not respond (Windows does once it has not for a
+    // few seconds).
+    void reportHung(platform::WindowHandle window, bool hung);
     bool exists(platform::WindowHandle window) const;
     // The rectangle as the window stands now (the restored one while minimised), unlogged.
     platform::Rect rectOf(platform::WindowHandle window) const;
+    bool maximisedNow(platform::WindowHandle window) const;
+    // Requests waiting for a frozen window's thread.
+    std::size_t waitingRequests(platform::WindowHandle window) const;
 
-    // "find <class>", "rect <handle>", "minimised <handle>",
-    // "move <handle> <left> <top> <width> <height> repaint|norepaint".
+    // "find <class>", "rect <handle>", "minimised <handle>", "maximised <handle>",
+    // "hung <handle>", "move <handle> <left> <top> <width> <height> repaint|norepaint",
+    // "restore <handle> <width> <height>".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
+    // Requests that moved or sized a window (moves and restores).
     int moveCount() const { return moves_; }
 
 private:
     struct Window {
         std::string className;
-        platform::Rect rect;  // the restored rectangle while minimised
+        platform::Rect rect;  // the restored rectangle while minimised or maximised
         bool minimised = false;
+        std::optional<platform::Rect> maximisedAt;  // where it shows while maximised
+        bool frozen = false;
+        bool hung = false;
+        std::vector<std::function<void(Window&)>> waiting;
     };
     Window* lookup(platform::WindowHandle window);
     const Window* lookup(platform::WindowHandle window) const;
+    void request(platform::WindowHandle window, std::function<void(Window&)> change);
 
-    std::map<platform::WindowHandle, Window> windows_;  // handles grow, so this is creation order
+    std::map<platform::WindowHandle, Window> windows_;  // handles grow: creation order
     platform::WindowHandle nextHandle_ = 0x10010;
     std::vector<std::string> log_;
     int moves_ = 0;

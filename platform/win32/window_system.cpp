@@ -22,11 +22,36 @@ platform::Rect Win32WindowSystem::windowRect(platform::WindowHandle window) {
 
 void Win32WindowSystem::moveWindow(platform::WindowHandle window, int left, int top, int width,
                                    int height, bool repaint) {
-    MoveWindow(toHwnd(window), left, top, width, height, repaint ? TRUE : FALSE);
+    // What MoveWindow does, posted to the window's own thread instead of sent: a program that
+    // does not answer cannot keep this thread waiting.
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
+    if (!repaint) flags |= SWP_NOREDRAW;
+    SetWindowPos(toHwnd(window), nullptr, left, top, width, height, flags);
 }
 
 bool Win32WindowSystem::isMinimised(platform::WindowHandle window) {
     return IsIconic(toHwnd(window)) != FALSE;
+}
+
+bool Win32WindowSystem::isMaximised(platform::WindowHandle window) {
+    return IsZoomed(toHwnd(window)) != FALSE;
+}
+
+void Win32WindowSystem::restore(platform::WindowHandle window, int width, int height) {
+    // The restored rectangle is in workspace coordinates; only its size changes here, so the
+    // top-left stays where the window was before it was maximised.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(toHwnd(window), &placement)) return;
+    placement.flags = WPF_ASYNCWINDOWPLACEMENT;
+    placement.showCmd = SW_SHOWNOACTIVATE;
+    placement.rcNormalPosition.right = placement.rcNormalPosition.left + width;
+    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + height;
+    SetWindowPlacement(toHwnd(window), &placement);
+}
+
+bool Win32WindowSystem::isHung(platform::WindowHandle window) {
+    return IsHungAppWindow(toHwnd(window)) != FALSE;
 }
 
 }  // namespace win32

@@ -12,6 +12,9 @@ public:
     void moveWindow(platform::WindowHandle window, int left, int top, int width, int height,
                     bool repaint) override;
     bool isMinimised(platform::WindowHandle window) override;
+    bool isMaximised(platform::WindowHandle window) override;
+    void restore(platform::WindowHandle window, int width, int height) override;
+    bool isHung(platform::WindowHandle window) override;
 };
 
 }  // namespace win32

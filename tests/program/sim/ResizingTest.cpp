@@ -267,3 +267,56 @@ TEST_F(ResizingTest, AMinimisedFrameIsLeftAloneUntilRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sized in place, a maximised frame would stay flagged maximised at another size. It is
+// restored at its restored top-left instead, by the timer as by the test button; a capture
+// reads what shows and changes nothing.
+TEST_F(ResizingTest, AMaximisedFrameIsRestoredAtItsRestoredTopLeftThenSized) {
+    startPowerPoint({100, 80, 900, 680});
+    sim.windows().maximise(sim.powerPointWindow());
+    start();
+    EXPECT_FALSE(sim.windows().maximisedNow(sim.powerPointWindow()));
+    EXPECT_EQ(frame(), (Rect{100, 80, 1288, 800}));
+
+    form->Button3.userClick();  // off: capture and test are usable
+    sim.windows().maximise(sim.powerPointWindow());
+    form->Button6.userClick();
+    EXPECT_EQ(form->Edit1.text(), "1936");
+    EXPECT_EQ(form->Edit2.text(), "1056");
+    EXPECT_TRUE(sim.windows().maximisedNow(sim.powerPointWindow()));
+    form->SRColorButton1.userClick();
+    EXPECT_FALSE(sim.windows().maximisedNow(sim.powerPointWindow()));
+    EXPECT_EQ(frame(), (Rect{100, 80, 600, 580}));
+}
+
+// Requests to a frame whose thread has stopped wait for it instead of keeping Vantrel waiting;
+// once the system reports it as hung, no more pile up; when it runs again it comes to size.
+TEST_F(ResizingTest, AFrameThatStopsAnsweringGetsNoPileOfRequests) {
+    startPowerPoint();
+    start();
+    const platform::WindowHandle ppt = sim.powerPointWindow();
+    const Rect target = frame();
+    sim.windows().setRect(ppt, {100, 80, 600, 580});
+    sim.windows().freeze(ppt);
+    sim.clock().advance(2000);
+    EXPECT_EQ(sim.windows().waitingRequests(ppt), 1u);
+    EXPECT_EQ(sim.windows().rectOf(ppt), (Rect{100, 80, 600, 580}));
+
+    sim.windows().reportHung(ppt, true);
+    form->SRColorButton1.userClick();
+    form->Button7.userClick();
+    sim.clock().advance(6000);
+    EXPECT_EQ(sim.windows().waitingRequests(ppt), 1u);
+
+    sim.windows().reportHung(ppt, false);
+    sim.windows().thaw(ppt);
+    EXPECT_EQ(sim.windows().rectOf(ppt), target);
+    form->Button8.userClick();  // back to the saved width
+    sim.clock().advance(2000);
+    EXPECT_EQ(frame(), target);
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+}  // namespace
