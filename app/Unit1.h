@@ -136,12 +136,18 @@ private:
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);
     void restore();
+    bool pollPowerPoint();
     void resetDisplay();
     std::string presentationLine();
 
     platform::Platform& platform_;
     ExceptionReport report_;
     bool inTray_ = false;
+    // Talking to PowerPoint, and when the poll may ask it again.
+    bool callingPowerPoint_ = false;
+    std::uint64_t lastTickEnd_ = 0;
+    std::uint64_t quietUntil_ = 0;
+    std::uint64_t backOffMs_ = 0;
 };
 
 // Unit-level state, alive from program load to program end.

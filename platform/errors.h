@@ -25,7 +25,15 @@ public:
 // Any failed late-bound call, attach or conversion of an automation value.
 class AutomationError : public Error {
 public:
-    using Error::Error;
+    // Busy: the other program turned the call away (a modal dialog was open) or did not answer
+    // in time and the call was given up. It may answer again a little later.
+    enum class Cause { Failed, Busy };
+    explicit AutomationError(const std::string& message, Cause cause = Cause::Failed)
+        : Error(message), cause_(cause) {}
+    bool busy() const { return cause_ == Cause::Busy; }
+
+private:
+    Cause cause_;
 };
 
 }  // namespace platform

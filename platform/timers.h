@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     // (Re)starts the timer: the first tick comes one interval from now.
     virtual void start(Timer& timer) = 0;
     virtual void stop(Timer& timer) = 0;
+    // Milliseconds on a clock that only moves forward.
+    virtual std::uint64_t now() const = 0;
 };
 
 // A window timer: ticks every interval while enabled and the interval is above 0.

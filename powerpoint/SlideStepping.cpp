@@ -2,6 +2,7 @@
 // They never report anything.
 #include "app/Unit1.h"
 #include "platform/errors.h"
+#include "powerpoint/PowerPointCall.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ void step(const platform::AutomationRef& application, const char* direction) {
 
 }  // namespace
 
-void TForm1::NextSlide() { step(PowerPointApp, "next"); }
+// Run inside a wait for PowerPoint's answer, a press would only queue behind the call that does
+// not return; it is dropped instead.
+void TForm1::NextSlide() {
+    if (callingPowerPoint_) return;
+    const PowerPointCall calling(callingPowerPoint_);
+    step(PowerPointApp, "next");
+}
 
-void TForm1::PreviousSlide() { step(PowerPointApp, "previous"); }
+void TForm1::PreviousSlide() {
+    if (callingPowerPoint_) return;
+    const PowerPointCall calling(callingPowerPoint_);
+    step(PowerPointApp, "previous");
+}

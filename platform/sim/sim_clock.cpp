@@ -28,13 +28,20 @@ platform::Timer* SimClock::nextDue(std::uint64_t until) const {
 
 void SimClock::advance(std::uint64_t milliseconds) {
     const std::uint64_t until = now_ + milliseconds;
-    while (platform::Timer* timer = nextDue(until)) {
+    // A stall inside a tick may take the clock past the end: what fell due meanwhile fires then.
+    while (platform::Timer* timer = nextDue(std::max(until, now_))) {
         now_ = std::max(now_, armed_[timer].due);
         // Re-armed before the tick, so a tick that restarts or stops the timer has the last word.
         arm(*timer);
         timer->tick();
     }
     now_ = std::max(now_, until);
+}
+
+void SimClock::stall(std::uint64_t milliseconds) {
+    now_ += milliseconds;
+    longestStall_ = std::max(longestStall_, milliseconds);
+    for (auto& [timer, armed] : armed_) armed.due = std::min(armed.due, now_);
 }
 
 std::optional<std::uint64_t> SimClock::dueAt(const platform::Timer& timer) const {

@@ -14,9 +14,14 @@ public:
     void start(platform::Timer& timer) override;
     void stop(platform::Timer& timer) override;
 
-    std::uint64_t now() const { return now_; }
+    std::uint64_t now() const override { return now_; }
     // Moves the clock forward; may be called again from inside a tick (a modal box).
     void advance(std::uint64_t milliseconds);
+    // Time passes while the program's thread is blocked and delivers nothing: each timer that
+    // fell due meanwhile fires once, when messages are delivered again, as WM_TIMER does.
+    void stall(std::uint64_t milliseconds);
+    // The longest the thread was blocked in one stall.
+    std::uint64_t longestStall() const { return longestStall_; }
     // When the timer fires next, if it is armed.
     std::optional<std::uint64_t> dueAt(const platform::Timer& timer) const;
 
@@ -29,6 +34,7 @@ private:
     platform::Timer* nextDue(std::uint64_t until) const;
 
     std::uint64_t now_ = 0;
+    std::uint64_t longestStall_ = 0;
     std::uint64_t armings_ = 0;
     std::map<platform::Timer*, Armed> armed_;
 };

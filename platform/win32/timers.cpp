@@ -33,6 +33,8 @@ void Win32Timers::stop(platform::Timer& timer) {
     }
 }
 
+std::uint64_t Win32Timers::now() const { return GetTickCount64(); }
+
 bool Win32Timers::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_TIMER) return false;
     result = 0;

@@ -15,6 +15,7 @@ public:
 
     void start(platform::Timer& timer) override;
     void stop(platform::Timer& timer) override;
+    std::uint64_t now() const override;
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void windowCreated(HWND window) override;

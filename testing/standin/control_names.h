@@ -19,5 +19,8 @@ constexpr const char* SlideCount = "SlideCount";              // put/get, active
 constexpr const char* Visible = "Visible";                    // get
 constexpr const char* Fail = "Fail";  // call(name, "refused"|"rejected"|"gone"|"wrongtype", always)
 constexpr const char* ClearFaults = "ClearFaults";  // call
+constexpr const char* Hang = "Hang";                // call(milliseconds): the next call blocks
+constexpr const char* Busy = "Busy";                // call(milliseconds): calls are turned away
+constexpr const char* CloseByUser = "CloseByUser";  // call: presentations close, window hides
 
 }  // namespace standin::control

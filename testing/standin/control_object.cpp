@@ -51,6 +51,18 @@ public:
             s.faults.clear();
             return {};
         }
+        if (is(name, control::Hang)) {
+            s.hang(milliseconds(name, args));
+            return {};
+        }
+        if (is(name, control::Busy)) {
+            s.beBusy(milliseconds(name, args));
+            return {};
+        }
+        if (is(name, control::CloseByUser)) {
+            s.closeByUser();
+            return {};
+        }
         throw StandInError(Fault::UnknownName, name);
     }
 
@@ -85,6 +97,13 @@ private:
                                    std::size_t index) {
         if (index >= args.size()) throw StandInError(Fault::Refused, name, "missing argument");
         return args[index];
+    }
+
+    static ModelClock::Milliseconds milliseconds(const std::string& name,
+                                                 const std::vector<Variant>& args) {
+        const std::int64_t count = argument(name, args, 0).toInt64();
+        if (count < 0) throw StandInError(Fault::Refused, name, "a duration cannot be negative");
+        return ModelClock::Milliseconds(count);
     }
 
     Presentation& active(const std::string& name) {

@@ -9,6 +9,7 @@ const char* describe(Fault fault) {
     switch (fault) {
         case Fault::Refused: return "the call was refused";
         case Fault::CallRejected: return "the call was rejected by the callee (server busy)";
+        case Fault::ServerBusy: return "the server is busy, try again later";
         case Fault::ServerGone: return "the server is gone (object disconnected from its clients)";
         case Fault::WrongType: return "type mismatch";
         case Fault::UnknownName: return "unknown name";
@@ -25,12 +26,16 @@ std::string message(Fault fault, const std::string& name, const std::string& det
 }  // namespace
 
 StandInError::StandInError(Fault fault, const std::string& name, const std::string& detail)
-    : platform::AutomationError(message(fault, name, detail)), fault_(fault) {}
+    : platform::AutomationError(
+          message(fault, name, detail),
+          fault == Fault::CallRejected || fault == Fault::ServerBusy ? Cause::Busy : Cause::Failed),
+      fault_(fault) {}
 
 std::optional<Fault> parseFault(const std::string& text) {
     const std::string t = platform::lowerAscii(text);
     if (t == "refused") return Fault::Refused;
     if (t == "rejected") return Fault::CallRejected;
+    if (t == "busy") return Fault::ServerBusy;
     if (t == "gone") return Fault::ServerGone;
     if (t == "wrongtype") return Fault::WrongType;
     return std::nullopt;

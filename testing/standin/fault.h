@@ -10,6 +10,7 @@ namespace standin {
 enum class Fault {
     Refused,       // generic failure (E_FAIL)
     CallRejected,  // RPC_E_CALL_REJECTED: the server is busy
+    ServerBusy,    // RPC_E_SERVERCALL_RETRYLATER: a modal dialog is open, try again later
     ServerGone,    // RPC_E_DISCONNECTED / RPC_S_SERVER_UNAVAILABLE: the process has ended
     WrongType,     // a value of the wrong variant type (DISP_E_TYPEMISMATCH on a put)
     UnknownName,   // DISP_E_UNKNOWNNAME

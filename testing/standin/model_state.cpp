@@ -12,6 +12,14 @@ bool ModelState::enter(const std::string& member, const std::string& entry) {
     requireAlive(member);
     log.push_back(entry);
     if (onCall) onCall(entry);
+    if (hangNext.count() > 0) {
+        hungUntil = clock->now() + hangNext;
+        hangNext = ModelClock::Milliseconds(0);
+    }
+    // Calls that arrive while the program is hung wait until it answers again.
+    const ModelClock::Milliseconds now = clock->now();
+    if (now < hungUntil) clock->wait(hungUntil - now);
+    if (busyNow()) throw StandInError(Fault::ServerBusy, member, "a dialog box is open");
     auto armed = faults.find(platform::lowerAscii(member));
     if (armed == faults.end()) return false;
     const Fault fault = armed->second.fault;
@@ -27,6 +35,12 @@ Presentation& ModelState::openPresentation(const std::string& presentationName, 
     presentations.push_back(presentation);
     active = presentation;
     return *presentation;
+}
+
+void ModelState::closeByUser() {
+    closeAll();
+    visible = false;
+    closedByUser = true;
 }
 
 void ModelState::closeAll() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "testing/standin/model_clock.h"
 #include "testing/standin/powerpoint_model.h"
 
 namespace standin {
@@ -27,16 +28,27 @@ struct ModelState {
     };
     std::map<std::string, Armed> faults;  // by lower-case name
     bool gone = false;
+    bool closedByUser = false;
+
+    // The program's bad days, on the model's clock.
+    ModelClock* clock = &steadyModelClock();
+    ModelClock::Milliseconds hangNext{0};  // the next call starts a hang this long
+    ModelClock::Milliseconds hungUntil{0};
+    ModelClock::Milliseconds busyUntil{0};
     std::size_t liveObjects = 0;  // objects of the model that someone still holds
 
     // Raises ServerGone, naming the member called, once the process has ended.
     void requireAlive(const std::string& member) const;
-    // Logs the call to the member and applies an armed fault: raises, or returns true for
-    // WrongType.
+    // Logs the call to the member, waits while the program is hung, turns it away while busy,
+    // and applies an armed fault: raises, or returns true for WrongType.
     bool enter(const std::string& member, const std::string& entry);
     std::shared_ptr<Presentation> activeOrNull() const { return active.lock(); }
     Presentation& openPresentation(const std::string& name, int slideCount);
     void closeAll();
+    void hang(ModelClock::Milliseconds duration) { hangNext = duration; }
+    void beBusy(ModelClock::Milliseconds duration) { busyUntil = clock->now() + duration; }
+    bool busyNow() { return clock->now() < busyUntil; }
+    void closeByUser();
 };
 
 // The objects of the automation model, created on demand over the shared state.

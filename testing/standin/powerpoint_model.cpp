@@ -52,6 +52,18 @@ void PowerPointModel::clearFaults() { state_->faults.clear(); }
 
 std::size_t PowerPointModel::liveObjects() const { return state_->liveObjects; }
 
+void PowerPointModel::hang(std::chrono::milliseconds duration) { state_->hang(duration); }
+
+void PowerPointModel::beBusy(std::chrono::milliseconds duration) { state_->beBusy(duration); }
+
+bool PowerPointModel::busyNow() const { return state_->busyNow(); }
+
+void PowerPointModel::closeByUser() { state_->closeByUser(); }
+
+bool PowerPointModel::closedByUser() const { return state_->closedByUser; }
+
+void PowerPointModel::setClock(ModelClock& clock) { state_->clock = &clock; }
+
 void PowerPointModel::shutDown() { state_->gone = true; }
 
 }  // namespace standin

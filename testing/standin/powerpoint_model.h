@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "platform/automation.h"
 #include "testing/standin/fault.h"
+#include "testing/standin/model_clock.h"
 
 namespace standin {
 
@@ -62,6 +64,19 @@ public:
     // Objects of the automation model (application, presentations and their parts) that are
     // still held by anyone, before or after shutDown(); what a client leaks shows here.
     std::size_t liveObjects() const;
+
+    // The program's bad days. The next call blocks this long, as while a large deck loads,
+    // and calls arriving meanwhile wait for it.
+    void hang(std::chrono::milliseconds duration);
+    // For this long every call is turned away, as while a modal dialog is open.
+    void beBusy(std::chrono::milliseconds duration);
+    bool busyNow() const;
+    // Its user closed it while automation clients hold references: every presentation closes
+    // and its window hides, but the objects still answer (Visible brings the window back).
+    void closeByUser();
+    bool closedByUser() const;
+    // The clock the hang and busy times run on; the steady clock unless set.
+    void setClock(ModelClock& clock);
 
     // The process is gone: every object handed out, before or after, raises ServerGone.
     void shutDown();

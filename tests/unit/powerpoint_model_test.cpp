@@ -210,4 +210,70 @@ TEST(PowerPointModel, ControlObjectDrivesTheModelWithoutBeingLogged) {
     EXPECT_EQ(faultOf([&] { app->get("ActivePresentation"); }), Fault::Refused);
 }
 
+// A clock the test moves: a wait moves it on.
+class TestClock final : public standin::ModelClock {
+public:
+    Milliseconds now() override { return now_; }
+    void wait(Milliseconds duration) override {
+        waits.push_back(duration.count());
+        now_ += duration;
+    }
+    void pass(Milliseconds duration) { now_ += duration; }
+    std::vector<long long> waits;
+
+private:
+    Milliseconds now_{1000};
+};
+
+// Hung, the next call waits the whole time and so does every call that comes meanwhile; busy,
+// every call is turned away as busy until the time is up. Both are logged, as every call is.
+TEST(PowerPointModel, HangAndBusyDelayOrTurnAwayCallsForTheirTime) {
+    using namespace std::chrono_literals;
+    PowerPointModel model;
+    TestClock clock;
+    model.setClock(clock);
+    AutomationRef app = model.application();
+
+    model.hang(3000ms);
+    app->get("Version");
+    EXPECT_EQ(clock.waits, std::vector<long long>{3000});
+    app->get("Name");
+    EXPECT_EQ(clock.waits.size(), 1u);
+
+    model.beBusy(2000ms);
+    try {
+        app->get("Version");
+        ADD_FAILURE() << "not turned away";
+    } catch (const StandInError& e) {
+        EXPECT_EQ(e.fault(), Fault::ServerBusy);
+        EXPECT_TRUE(e.busy());
+    }
+    clock.pass(2000ms);
+    EXPECT_NO_THROW(app->get("Version"));
+    EXPECT_EQ(model.callLog(), (std::vector<std::string>{"Version", "Name", "Version", "Version"}));
+
+    AutomationRef c = app->get(standin::control::Get).asObject();
+    c->call(standin::control::Hang, {Variant::integer(500)});
+    c->call(standin::control::Busy, {Variant::integer(1000)});
+    EXPECT_TRUE(model.busyNow());
+    EXPECT_EQ(faultOf([&] { app->get("Name"); }), Fault::ServerBusy);
+    EXPECT_EQ(clock.waits, (std::vector<long long>{3000, 500}));
+}
+
+// Closed by its user with clients attached, it has no presentation and no window, yet its
+// objects answer; Visible brings the empty window back.
+TEST(PowerPointModel, ClosedByItsUserItStillAnswers) {
+    PowerPointModel model;
+    model.openPresentation("Talk.pptx", 3);
+    model.setVisible(true);
+    AutomationRef app = model.application();
+    app->get(standin::control::Get).asObject()->call(standin::control::CloseByUser);
+    EXPECT_TRUE(model.closedByUser());
+    EXPECT_FALSE(model.visible());
+    EXPECT_EQ(faultOf([&] { app->get("ActivePresentation"); }), Fault::Refused);
+    EXPECT_EQ(app->get("Version"), Variant::text("16.0"));
+    app->put("Visible", Variant::boolean(true));
+    EXPECT_TRUE(model.visible());
+}
+
 }  // namespace

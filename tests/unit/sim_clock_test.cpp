@@ -79,4 +79,20 @@ TEST(SimClock, AdvanceInsideATickFiresTimersDueMeanwhile) {
     EXPECT_EQ(t.clock.now(), 3000u);
 }
 
+// A blocked thread delivers no timer; afterwards each one that fell due fires once, as
+// WM_TIMER does, and then keeps its interval.
+TEST(SimClock, TimersThatFellDueDuringAStallFireOnceAfterIt) {
+    Ticks t;
+    Timer poll("poll", t.clock), resize("resize", t.clock);
+    t.record(poll);
+    t.record(resize);
+    poll.setInterval(1000);
+    resize.setInterval(2000);
+    t.clock.stall(7500);
+    EXPECT_TRUE(t.fired.empty());
+    t.clock.advance(1000);
+    EXPECT_EQ(t.fired, (std::vector<std::string>{"poll@7500", "resize@7500", "poll@8500"}));
+    EXPECT_EQ(t.clock.longestStall(), 7500u);
+}
+
 }  // namespace

@@ -36,10 +36,23 @@ std::string hresultText(HRESULT hr) {
     return buffer;
 }
 
+bool isBusy(HRESULT hr) {
+    switch (hr) {
+        case RPC_E_CALL_REJECTED:          // turned away, and the call filter did not retry
+        case RPC_E_SERVERCALL_RETRYLATER:  // the same, as the server answers it itself
+        case RPC_E_SERVERCALL_REJECTED:
+        case RPC_E_CALL_CANCELED:  // given up by the call filter after its timeout
+        case RPC_E_TIMEOUT: return true;
+        default: return false;
+    }
+}
+
 void raise(const std::string& what, HRESULT hr) {
     const std::string sentence = systemText(hr);
-    throw platform::AutomationError(what + (sentence.empty() ? "" : ": " + sentence) +
-                                    " (HRESULT " + hresultText(hr) + ")");
+    throw platform::AutomationError(
+        what + (sentence.empty() ? "" : ": " + sentence) + " (HRESULT " + hresultText(hr) + ")",
+        isBusy(hr) ? platform::AutomationError::Cause::Busy
+                   : platform::AutomationError::Cause::Failed);
 }
 
 }  // namespace win32::com

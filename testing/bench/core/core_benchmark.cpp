@@ -32,10 +32,11 @@ platform::AutomationRef attach(standin::SimWorld& sim) {
     return sim.platform().automation.findActiveObject("PowerPoint.Application");
 }
 
+// One second of the program's clock: the status tick, and every other second the resize.
 void ProgramStatusTick(benchmark::State& state) {
     Running app;
     for (auto _ : state) {
-        app.form->Timer2Timer();
+        app.sim.clock().advance(1000);
         app.model.clearLog();
     }
 }

@@ -164,7 +164,7 @@ TEST_F(StatusMonitorTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {
     sim.clock().advance(1000);
     EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
     EXPECT_FALSE(form->Panel1.visible());
-    EXPECT_EQ(PowerPointApp, first);  // a failed attach keeps the old reference
+    EXPECT_EQ(PowerPointApp, nullptr);  // a PowerPoint that is no longer there is let go
 
     startPowerPoint();
     sim.clock().advance(1000);

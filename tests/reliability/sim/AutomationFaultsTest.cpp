@@ -116,6 +116,13 @@ TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
     EXPECT_NE(PowerPointApp, nullptr);
 
     model.onCall = nullptr;
+    if (c.fault == Fault::CallRejected) {
+        // Turned away: the next tick leaves PowerPoint alone.
+        model.clearLog();
+        sim.clock().advance(1000);
+        EXPECT_TRUE(model.callLog().empty());
+        expectReset();
+    }
     sim.clock().advance(1000);
     expectFound("Keynote.pptx (13 slides)");
     EXPECT_TRUE(sim.application().boxes().empty());
@@ -132,7 +139,7 @@ struct AttachFault {
 
 using AttachFaults = TickDisplay;
 
-TEST_F(AttachFaults, AFailedAttachResetsTheDisplayAndKeepsTheReference) {
+TEST_F(AttachFaults, AnAttachThatFindsNoPowerPointResetsTheDisplayAndLetsGo) {
     const AttachFault cases[] = {
         {"not running",
          [](standin::SimWorld& s) { s.stopPowerPoint(); },
@@ -153,11 +160,10 @@ TEST_F(AttachFaults, AFailedAttachResetsTheDisplayAndKeepsTheReference) {
         SCOPED_TRACE(c.name);
         sim.clock().advance(1000);
         expectFound("Keynote.pptx (12 slides)");
-        const platform::AutomationRef before = PowerPointApp;
         c.fail(sim);
         sim.clock().advance(1000);
         expectReset();
-        EXPECT_EQ(PowerPointApp, before);
+        EXPECT_EQ(PowerPointApp, nullptr);
         c.recover(sim);
         sim.clock().advance(1000);
         expectFound("Keynote.pptx (13 slides)");
