@@ -126,7 +126,9 @@ void TForm1::wireEvents() {
 
     Timer1.onTimer = handler(&TForm1::Timer1Timer);
     Timer2.onTimer = handler(&TForm1::Timer2Timer);
-    platform_.hotkeys.onHotkey = [this](int id) { handle([&] { WMHotKey(id); }); };
+    platform_.hotkeys.onHotkey = [this](int id, std::uint64_t ageMs) {
+        handle([&] { hotkeyMessage(id, ageMs); });
+    };
 
     Restore1.onClick = handler(&TForm1::Restore1Click);
     Rightsizenow1.onClick = handler(&TForm1::Rightsizenow1Click);
@@ -154,11 +156,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Button5Click() {
     goaway();
-    platform_.hotkeys.unregisterHotkey(1);
-    platform_.hotkeys.unregisterHotkey(2);
-    const std::string refused = registerHotkeys();
-    controlpptx.setChecked(true);
-    reportRefusal(refused);
+    reregisterHotkeys();
     writeini();
     Button5.setEnabled(false);
     Image1.setVisible(false);

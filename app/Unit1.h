@@ -128,7 +128,10 @@ private:
     void layOut();
     void wireEvents();
     std::function<void()> handler(void (TForm1::*method)());
-    std::string registerHotkeys();
+    void hotkeyMessage(int id, std::uint64_t ageMs);
+    void reregisterHotkeys();
+    std::string registerHotkeys(bool& first, bool& second);
+    void showHotkeysActive(bool first, bool second);
     void reportRefusal(const std::string& refused);
     void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
                         platform::RegistrationModifiers modifiers);

@@ -17,15 +17,17 @@ constexpr bool has(RegistrationModifiers set, RegistrationModifiers flag) {
            static_cast<std::int32_t>(flag);
 }
 
-// System-wide hotkeys registered on the main window.
+// System-wide hotkeys registered on the main window. A combination held down gives one
+// message, not one per key repeat.
 class HotkeyRegistrar {
 public:
     virtual ~HotkeyRegistrar() = default;
     // False when the system refuses the combination (another program may hold it).
     virtual bool registerHotkey(int id, RegistrationModifiers modifiers, std::uint16_t key) = 0;
     virtual void unregisterHotkey(int id) = 0;
-    // Set by the controller: the hotkey message with its identifier.
-    std::function<void(int id)> onHotkey;
+    // Set by the controller: the hotkey message with its identifier, and how long ago the
+    // combination was pressed (a message waits while the thread is busy elsewhere).
+    std::function<void(int id, std::uint64_t ageMs)> onHotkey;
 };
 
 }  // namespace platform

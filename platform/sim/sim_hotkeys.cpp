@@ -42,11 +42,12 @@ void SimHotkeys::unregisterHotkey(int id) {
     if (it != registered_.end()) registered_.erase(it);
 }
 
-bool SimHotkeys::press(platform::RegistrationModifiers modifiers, std::uint16_t key) {
+bool SimHotkeys::press(platform::RegistrationModifiers modifiers, std::uint16_t key,
+                       std::uint64_t handledAfterMs) {
     for (const Registration& r : registered_) {
         if (!same(Combination{r.modifiers, r.key}, modifiers, key)) continue;
         const int id = r.id;  // the handler may change the registrations
-        if (onHotkey) onHotkey(id);
+        if (onHotkey) onHotkey(id, handledAfterMs);
         return true;
     }
     return false;

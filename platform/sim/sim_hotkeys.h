@@ -22,8 +22,10 @@ public:
     // Removes the oldest registration of the identifier; nothing if there is none.
     void unregisterHotkey(int id) override;
 
-    // The user presses a combination: true if a registration holds it; its id goes to onHotkey.
-    bool press(platform::RegistrationModifiers modifiers, std::uint16_t key);
+    // The user presses a combination: true if a registration holds it; its id goes to onHotkey,
+    // handled this long after the press.
+    bool press(platform::RegistrationModifiers modifiers, std::uint16_t key,
+               std::uint64_t handledAfterMs = 0);
     // Another program holds the combination.
     void holdElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key);
 

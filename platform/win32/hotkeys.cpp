@@ -10,7 +10,8 @@ bool Win32Hotkeys::registerHotkey(int id, platform::RegistrationModifiers modifi
                                   std::uint16_t key) {
     HWND window = mainWindow_.handle();
     if (!window) return false;
-    return RegisterHotKey(window, id, static_cast<UINT>(modifiers), key) != FALSE;
+    // Without MOD_NOREPEAT a held combination repeats, and each repeat would step the show.
+    return RegisterHotKey(window, id, static_cast<UINT>(modifiers) | MOD_NOREPEAT, key) != FALSE;
 }
 
 void Win32Hotkeys::unregisterHotkey(int id) {
@@ -19,7 +20,10 @@ void Win32Hotkeys::unregisterHotkey(int id) {
 
 bool Win32Hotkeys::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_HOTKEY) return false;
-    if (onHotkey) onHotkey(static_cast<int>(wParam));
+    // The message time is the tick count when the combination was pressed; the difference is
+    // taken in 32 bits, as both wrap alike.
+    const DWORD age = GetTickCount() - static_cast<DWORD>(GetMessageTime());
+    if (onHotkey) onHotkey(static_cast<int>(wParam), age);
     result = 0;
     return true;
 }

@@ -15,7 +15,7 @@ struct Keyboard {
     sim::SimHotkeys hotkeys;
     std::vector<int> arrived;
     Keyboard() {
-        hotkeys.onHotkey = [this](int id) { arrived.push_back(id); };
+        hotkeys.onHotkey = [this](int id, std::uint64_t) { arrived.push_back(id); };
     }
 };
 

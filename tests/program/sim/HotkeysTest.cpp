@@ -218,7 +218,10 @@ TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
               std::vector<std::string>{
                   "Unable to register the hotkey Ctrl+Alt+N; another program may be using it."});
     EXPECT_EQ(sim.application().boxes()[0].kind, sim::SimApplication::Box::Kind::Error);
-    EXPECT_EQ(form->Button4.caption(), "Hotkeys are active");
+    // The toggle says what works, not that both do.
+    EXPECT_EQ(form->Button4.caption(), "One hotkey is active");
+    EXPECT_TRUE(form->controlpptx.checked());
+    EXPECT_TRUE(form->spy.visible());
     EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'P'));
 
     sim.application().clearBoxes();
@@ -229,6 +232,30 @@ TEST_F(HotkeysTest, ARefusedCombinationIsReportedByName) {
               std::vector<std::string>{"Unable to register the hotkeys Ctrl+Alt+N and "
                                        "Ctrl+Shift+F1; another program may be using them."});
     EXPECT_TRUE(sim.files().fileExists(SettingsPath));  // the save went on
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
+    EXPECT_FALSE(form->controlpptx.checked());
+    EXPECT_FALSE(form->spy.visible());
+
+    // Off as it is, the next click tries again.
+    sim.application().clearBoxes();
+    form->Button4.userClick();
+    EXPECT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(sim.hotkeys().log().back(), "register 2 6 112 refused");
+}
+
+// A press handled more than a second after it was made (the program waited for PowerPoint
+// meanwhile) does not step the show; one handled in time does.
+TEST_F(HotkeysTest, APressHandledLateIsDropped) {
+    standin::PowerPointModel& model = startPowerPoint();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 3;
+    start();
+    sim.clock().advance(1000);
+    model.clearLog();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N', 1001));
+    EXPECT_TRUE(model.callLog().empty());
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N', 1000));
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
 }
 
 TEST_F(HotkeysTest, OnlyIdentifiersOneAndTwoWhileActiveRunACommand) {

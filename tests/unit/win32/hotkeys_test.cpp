@@ -15,7 +15,7 @@ TEST_F(HotkeysTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
     EXPECT_FALSE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));  // no window yet
     create();
     int received = 0;
-    hotkeys.onHotkey = [&](int id) { received = id; };
+    hotkeys.onHotkey = [&](int id, std::uint64_t) { received = id; };
     EXPECT_TRUE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));
     PostMessageW(main.handle(), WM_HOTKEY, 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
     EXPECT_TRUE(waitUntil([&] { return received != 0; }, 2s));
