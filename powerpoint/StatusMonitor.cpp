@@ -45,7 +45,9 @@ std::string TForm1::presentationLine() {
 void TForm1::Timer2Timer() {
     if (callingPowerPoint_) return;
     const std::uint64_t start = platform_.timers.now();
-    if (start < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs) return;
+    // Timer messages come when they come: one within half a second of the end of the pause
+    // counts as its end.
+    if (start + MinimumTickGapMs < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs) return;
     bool busy = false;
     {
         const PowerPointCall calling(callingPowerPoint_);
