@@ -8,6 +8,7 @@
 #include <shellapi.h>
 #include <wrl/client.h>
 
+#include "platform/errors.h"
 #include "testing/standin/powerpoint_model.h"
 #include "platform/win32/com/com_apartment.h"
 #include "platform/win32/handles.h"
@@ -72,10 +73,20 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             win32::unregisterStandIn();
             return 0;
         }
-        if (!options.skipRegistration) win32::registerStandIn(executablePath());
-        return serve(options);
+        if (!options.skipRegistration) {
+            try {
+                win32::registerStandIn(executablePath());
+            } catch (const platform::Error& refused) {
+                std::fprintf(stderr, "PowerPointStandIn: %s\n", refused.what());
+                return win32::refusedRegistrationExitCode;
+            }
+        }
+        // What it wrote goes when it ends; a killed stand-in leaves it to its launcher.
+        const int code = serve(options);
+        if (!options.skipRegistration) win32::unregisterStandIn();
+        return code;
     } catch (const std::exception& failure) {
-        OutputDebugStringA(failure.what());
+        std::fprintf(stderr, "PowerPointStandIn: %s\n", failure.what());
         return 2;
     }
 }

@@ -3,35 +3,62 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "platform/errors.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/text.h"
 #include "testing/standin_server/standin_clsid.h"
 
 namespace win32 {
 namespace {
 
-const HKEY roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
+const std::wstring progIdKey = std::wstring(L"Software\\Classes\\") + standInProgId;
 
-RegistryKey openKey(HKEY root, const std::wstring& path, bool create) {
+std::wstring classIdText() {
+    wchar_t text[40];
+    StringFromGUID2(standInClassId, text, 40);
+    return text;
+}
+
+std::wstring classKey() { return L"Software\\Classes\\CLSID\\" + classIdText(); }
+
+bool underWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+HKEY writableRoot() { return underWine() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
+
+RegistryKey openKey(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    return RegistryKey(
+        RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS ? key : nullptr);
+}
+
+RegistryKey createKey(HKEY root, const std::wstring& path) {
     HKEY key = nullptr;
     const LONG status =
-        create
-            ? RegCreateKeyExW(
-                  root, path.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_READ, nullptr, &key, nullptr)
-            : RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key);
-    return RegistryKey(status == ERROR_SUCCESS ? key : nullptr);
+        RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS)
+        throw platform::Error("Cannot write the registry key " + narrow(path) + " (error " +
+                              std::to_string(status) + ")");
+    return RegistryKey(key);
 }
 
-bool setDefaultText(const RegistryKey& key, const std::wstring& value) {
+void setDefaultText(HKEY root, const std::wstring& path, const std::wstring& value) {
+    const RegistryKey key = createKey(root, path);
     const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key.get(),
-                          nullptr,
-                          0,
-                          REG_SZ,
-                          reinterpret_cast<const BYTE*>(value.c_str()),
-                          bytes) == ERROR_SUCCESS;
+    const LONG status = RegSetValueExW(
+        key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
+    if (status != ERROR_SUCCESS)
+        throw platform::Error("Cannot write the registry key " + narrow(path) + " (error " +
+                              std::to_string(status) + ")");
 }
 
-std::wstring defaultText(const RegistryKey& key) {
+// The class an identifier key names: its CLSID subkey's default value; empty when the key has
+// none (an identifier may also name its class through CurVer, as PowerPoint's does).
+std::wstring namedClass(HKEY root) {
+    const RegistryKey key = openKey(root, progIdKey + L"\\CLSID");
+    if (!key) return {};
     wchar_t buffer[64] = {};
     DWORD bytes = sizeof buffer - sizeof(wchar_t);
     if (RegQueryValueExW(
@@ -41,46 +68,33 @@ std::wstring defaultText(const RegistryKey& key) {
     return buffer;
 }
 
-std::wstring classIdText() {
-    wchar_t text[40];
-    StringFromGUID2(standInClassId, text, 40);
-    return text;
-}
-
-const std::wstring progIdKey = std::wstring(L"Software\\Classes\\") + standInProgId;
-
-std::wstring classKey() { return L"Software\\Classes\\CLSID\\" + classIdText(); }
-
-bool registerUnder(HKEY root, const std::wstring& exePath) {
-    const RegistryKey progId = openKey(root, progIdKey, true);
-    const RegistryKey progIdClass = openKey(root, progIdKey + L"\\CLSID", true);
-    const RegistryKey cls = openKey(root, classKey(), true);
-    const RegistryKey clsProgId = openKey(root, classKey() + L"\\ProgID", true);
-    const RegistryKey server = openKey(root, classKey() + L"\\LocalServer32", true);
-    if (!progId || !progIdClass || !cls || !clsProgId || !server) return false;
-    return setDefaultText(progId, L"PowerPoint Stand-in") &&
-           setDefaultText(progIdClass, classIdText()) &&
-           setDefaultText(cls, L"PowerPoint Stand-in") &&
-           setDefaultText(clsProgId, standInProgId) &&
-           setDefaultText(server, L"\"" + exePath + L"\"");
-}
-
-bool progIdIsOurs(HKEY root) {
-    const RegistryKey progIdClass = openKey(root, progIdKey + L"\\CLSID", false);
-    return progIdClass && defaultText(progIdClass) == classIdText();
+// The identifier is someone else's when its key exists and does not name the stand-in.
+bool takenByAnother(HKEY root) {
+    if (!openKey(root, progIdKey)) return false;
+    return namedClass(root) != classIdText();
 }
 
 }  // namespace
 
-bool registerStandIn(const std::wstring& exePath) {
-    bool accepted = false;
-    for (HKEY root : roots) accepted = registerUnder(root, exePath) || accepted;
-    return accepted;
+void registerStandIn(const std::wstring& exePath) {
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        if (takenByAnother(root))
+            throw platform::Error(
+                std::string("Another program is registered as PowerPoint.Application (") +
+                (root == HKEY_CURRENT_USER ? "for this user" : "for this machine") +
+                "); the stand-in does not replace it. Run it where no PowerPoint is installed.");
+    const HKEY root = writableRoot();
+    setDefaultText(root, progIdKey, L"PowerPoint Stand-in");
+    setDefaultText(root, progIdKey + L"\\CLSID", classIdText());
+    setDefaultText(root, classKey(), L"PowerPoint Stand-in");
+    setDefaultText(root, classKey() + L"\\ProgID", standInProgId);
+    setDefaultText(root, classKey() + L"\\LocalServer32", L"\"" + exePath + L"\"");
 }
 
 void unregisterStandIn() {
-    for (HKEY root : roots) {
-        if (progIdIsOurs(root)) RegDeleteTreeW(root, progIdKey.c_str());
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        if (openKey(root, progIdKey) && namedClass(root) == classIdText())
+            RegDeleteTreeW(root, progIdKey.c_str());
         RegDeleteTreeW(root, classKey().c_str());
     }
 }

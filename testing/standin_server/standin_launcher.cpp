@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/com/win32_automation.h"
+#include "testing/standin_server/registration.h"
 
 namespace win32 {
 namespace {
@@ -36,9 +37,14 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
     Win32Automation automation;
     std::string lastFailure = "no attempt";
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!process_.running())
+        if (!process_.running()) {
+            if (process_.exitCode() == refusedRegistrationExitCode)
+                throw platform::Error(
+                    "The stand-in would not start: another program is registered as "
+                    "PowerPoint.Application");
             throw platform::Error("The stand-in ended at start with code " +
                                   std::to_string(process_.exitCode()));
+        }
         try {
             platform::AutomationRef application =
                 automation.findActiveObject("PowerPoint.Application");
@@ -61,6 +67,8 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
     throw platform::Error("The stand-in did not become the active PowerPoint in time: " +
                           lastFailure);
 }
+
+StandInLauncher::RegistrationCleanup::~RegistrationCleanup() { unregisterStandIn(); }
 
 StandInLauncher::~StandInLauncher() {
     application_.reset();

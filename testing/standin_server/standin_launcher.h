@@ -12,8 +12,9 @@ namespace win32 {
 
 // Runs PowerPointStandIn.exe with arguments as a probe::ChildProcess, which kills it when this
 // object (or the whole test process) goes away, and waits until that very process is the
-// running "PowerPoint.Application". The calling thread needs a ComApartment. The header names
-// no Windows type, so tests can use it as they are.
+// running "PowerPoint.Application". What the stand-in registered is removed once it has ended.
+// The calling thread needs a ComApartment. The header names no Windows type, so tests can use
+// it as they are.
 class StandInLauncher {
 public:
     using Milliseconds = std::chrono::milliseconds;
@@ -42,6 +43,13 @@ public:
     void kill();
 
 private:
+    // Whatever the stand-in registered goes once it has ended, also when it was killed or the
+    // test failed: made first, so it is the last to go.
+    struct RegistrationCleanup {
+        ~RegistrationCleanup();
+    };
+
+    RegistrationCleanup cleanup_;
     probe::ChildProcess process_;
     platform::AutomationRef application_;
 };
