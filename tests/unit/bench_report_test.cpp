@@ -1,4 +1,7 @@
-// The arithmetic behind the benchmark tables: stamps, pairing presses with answers, summaries.
+// The arithmetic behind the benchmark tables: stamps, pairing presses with answers, summaries,
+// verdicts.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "testing/bench/report/results_table.h"
@@ -7,6 +10,7 @@
 
 namespace {
 
+using bench::Row;
 using bench::Stamp;
 
 std::vector<Stamp> stamps(std::initializer_list<std::pair<const char*, std::int64_t>> list) {
@@ -87,6 +91,80 @@ TEST(ResultsTable, RatioOfMediansAgainstTheGoal) {
     EXPECT_NE(table.find("1.10   <= 1.10 ok"), std::string::npos) << table;
     EXPECT_NE(table.find("1.50   <= 1.10 OVER"), std::string::npos) << table;
     EXPECT_NE(table.find("Unmeasured, s"), std::string::npos) << table;
+}
+
+// The line of the table that starts with the figure.
+std::string lineOf(const std::string& table, const std::string& figure) {
+    const std::size_t start = table.find("\n" + figure);
+    if (start == std::string::npos) return "";
+    return table.substr(start + 1, table.find('\n', start + 1) - start - 1);
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(ResultsTable, AGoalOfItsOwnJudgesTheMedianAlone) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        std::string lineEnd;
+    };
+    const Case cases[] = {
+        {"under the limit", {380}, "-      <= 512 ok"},
+        {"at the limit", {512}, "-      <= 512 ok"},
+        {"over it", {600}, "-      <= 512 OVER"},
+        {"not measured", {}, "-      <= 512"},
+    };
+    for (const Case& c : cases) {
+        Row row{"Exe size", "KB", bench::summarise(c.values)};
+        row.kind = Row::Goal::AtMost;
+        row.goal = 512;
+        const std::string line = lineOf(bench::formatTable("Yardstick", {row}), "Exe size");
+        EXPECT_TRUE(endsWith(line, c.lineEnd)) << c.what << ": " << line;
+    }
+}
+
+TEST(ResultsTable, ARatioOfFiguresBothBelowTheResolutionGetsNoVerdict) {
+    struct Case {
+        const char* what;
+        double vantrel, yardstick;
+        double resolution;
+        std::string lineEnd;
+    };
+    const Case cases[] = {
+        {"both below",
+         0.0036,
+         0.0025,
+         0.004,
+         "0.00360 [0.00360-0.00360]  0.00250 [0.00250-0.00250]  1.44   <= 1.10 (both below the "
+         "0.00400 resolution)"},
+        {"one at it", 0.004, 0.0025, 0.004, "1.60   <= 1.10 OVER"},
+        {"both above", 0.08, 0.075, 0.004, "1.07   <= 1.10 ok"},
+        {"no resolution given", 0.0036, 0.0025, 0, "1.44   <= 1.10 OVER"},
+    };
+    for (const Case& c : cases) {
+        Row row{"Idle CPU",
+                "s",
+                bench::summarise({c.vantrel}),
+                bench::summarise({c.yardstick}),
+                Row::Spread::Range};
+        row.resolution = c.resolution;
+        const std::string line = lineOf(bench::formatTable("Yardstick", {row}), "Idle CPU");
+        EXPECT_TRUE(endsWith(line, c.lineEnd)) << c.what << ": " << line;
+    }
+}
+
+TEST(ResultsTable, InformationColumnOnlyWithAHeading) {
+    Row row{"Start-up", "ms", bench::summarise({230}), bench::summarise({210}), Row::Spread::Range};
+    row.information = bench::summarise({130, 120, 150});
+    const std::string with = bench::formatTable("Yardstick", {row}, "One window (information)");
+    EXPECT_NE(with.find("Goal        One window (information)"), std::string::npos) << with;
+    EXPECT_TRUE(endsWith(lineOf(with, "Start-up"), "<= 1.10 ok  130 [120-150]")) << with;
+    const std::string without = bench::formatTable("Yardstick", {row});
+    EXPECT_EQ(without.find("information"), std::string::npos) << without;
+    EXPECT_TRUE(endsWith(lineOf(without, "Start-up"), "<= 1.10 ok")) << without;
 }
 
 }  // namespace
