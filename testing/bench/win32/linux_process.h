@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -18,6 +19,11 @@ public:
     // The CPU seconds between two samples: threads started meanwhile count in full; a thread
     // that ended meanwhile is gone from the later sample and its last part is lost.
     static double secondsBetween(const CpuSample& before, const CpuSample& after);
+    // A thread that runs more than half of a tenth of a second, waited for up to three seconds.
+    long busyThread() const;
+    // The steps in seconds in which one thread's CPU time grows over the time, read as often as
+    // this thread can read it.
+    std::vector<double> cpuSteps(long thread, double milliseconds) const;
     // Resident pages that no other process shares (smaps_rollup Private_Clean + Private_Dirty).
     double privateMB() const;
 
