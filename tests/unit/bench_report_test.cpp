@@ -76,6 +76,26 @@ TEST(Summary, MedianQuartilesAndRange) {
     EXPECT_EQ(bench::summarise({}).count, 0u);
 }
 
+// Runs of spaces as one, so that a line can be found whatever the widths of its columns.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// The line of the table that starts with the figure.
+std::string lineOf(const std::string& table, const std::string& figure) {
+    const std::size_t start = table.find("\n" + figure);
+    if (start == std::string::npos) return "";
+    return table.substr(start + 1, table.find('\n', start + 1) - start - 1);
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 TEST(ResultsTable, RatioOfMediansAgainstTheGoal) {
     const std::string table = bench::formatTable(
         "Limit",
@@ -96,16 +116,28 @@ TEST(ResultsTable, RatioOfMediansAgainstTheGoal) {
     EXPECT_NE(table.find("Unmeasured, s"), std::string::npos) << table;
 }
 
-// The line of the table that starts with the figure.
-std::string lineOf(const std::string& table, const std::string& figure) {
-    const std::size_t start = table.find("\n" + figure);
-    if (start == std::string::npos) return "";
-    return table.substr(start + 1, table.find('\n', start + 1) - start - 1);
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
+TEST(ResultsTable, ARatioThatWouldPrintAsTheGoalGetsTheDigitsThatTellItApart) {
+    struct Case {
+        const char* what;
+        double vantrel, yardstick;
+        std::string lineEnd;
+    };
+    const Case cases[] = {
+        {"just over", 250, 227, "1.101 <= 1.10 OVER"},
+        {"just under", 10.996, 10, "1.0996 <= 1.10 ok"},
+        {"on the goal", 11, 10, " 1.10 <= 1.10 ok"},
+        {"clearly apart", 12, 10, " 1.20 <= 1.10 OVER"},
+    };
+    for (const Case& c : cases) {
+        const Row row{"Start-up",
+                      "ms",
+                      bench::summarise({c.vantrel}),
+                      bench::summarise({c.yardstick}),
+                      Row::Spread::Range};
+        const std::string table = bench::formatTable("Yardstick", {row});
+        EXPECT_TRUE(endsWith(squeezed(lineOf(table, "Start-up")), c.lineEnd))
+            << c.what << ": " << table;
+    }
 }
 
 TEST(ResultsTable, AGoalOfItsOwnJudgesTheMedianAlone) {
@@ -168,14 +200,6 @@ TEST(ResultsTable, InformationColumnOnlyWithAHeading) {
     const std::string without = bench::formatTable("Yardstick", {row});
     EXPECT_EQ(without.find("information"), std::string::npos) << without;
     EXPECT_TRUE(endsWith(lineOf(without, "Start-up"), "<= 1.10 ok")) << without;
-}
-
-// Runs of spaces as one, so that a line can be found whatever the widths of its columns.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
 }
 
 constexpr unsigned long Child = 0x40000000, Visible = 0x10000000;

@@ -31,6 +31,18 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
+// The ratio, with as many more digits as tell it from the goal where it would print as the goal.
+std::string ratioText(double ratio, double goal) {
+    std::string text = number(ratio);
+    for (int digits = 4; text == number(goal) && ratio != goal && digits <= 8; ++digits) {
+        char precise[32], goalText[32];
+        std::snprintf(precise, sizeof precise, "%#.*g", digits, ratio);
+        std::snprintf(goalText, sizeof goalText, "%#.*g", digits, goal);
+        if (std::string(precise) != goalText) text = precise;
+    }
+    return text;
+}
+
 // The ratio column and the goal column with its verdict.
 struct Verdict {
     std::string ratio = "-";
@@ -46,7 +58,7 @@ Verdict judge(const Row& row) {
     }
     if (!row.vantrel.count || !row.yardstick.count || row.yardstick.median <= 0) return v;
     const double ratio = row.vantrel.median / row.yardstick.median;
-    v.ratio = number(ratio);
+    v.ratio = ratioText(ratio, row.goal);
     if (row.vantrel.median < row.resolution && row.yardstick.median < row.resolution)
         v.goal += " (both below the " + number(row.resolution) + " resolution)";
     else
