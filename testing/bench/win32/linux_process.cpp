@@ -153,7 +153,7 @@ std::vector<double> LinuxProcess::cpuSteps(long thread, double milliseconds) con
 
 double LinuxProcess::privateMB() const {
     const std::string rollup = "\n" + contents(fs::path(folder_) / L"smaps_rollup");
-    return (kilobytes(rollup, "Private_Clean") + kilobytes(rollup, "Private_Dirty")) / 1024;
+    return (kilobytes(rollup, "Private_Dirty") + kilobytes(rollup, "Swap")) / 1024;
 }
 
 }  // namespace bench

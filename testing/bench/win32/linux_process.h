@@ -24,7 +24,10 @@ public:
     // The steps in seconds in which one thread's CPU time grows over the time, read as often as
     // this thread can read it.
     std::vector<double> cpuSteps(long thread, double milliseconds) const;
-    // Resident pages that no other process shares (smaps_rollup Private_Clean + Private_Dirty).
+    // The memory the process has written for itself, as Windows counts private bytes: its dirty
+    // private pages and those swapped out (smaps_rollup Private_Dirty + Swap). Clean pages of a
+    // file that no other process maps at the moment (Private_Clean: a DLL's code, a font) are
+    // left out, or the figure would depend on what else runs.
     double privateMB() const;
 
 private:
