@@ -6,13 +6,15 @@
 namespace bench {
 namespace {
 
+// Three significant digits, and no fraction from 100 on: a small figure keeps the digits that
+// tell it from its neighbours and from its resolution.
 std::string number(double value) {
     char text[32];
     const double magnitude = value < 0 ? -value : value;
     const char* format = magnitude >= 100  ? "%.0f"
                          : magnitude >= 10 ? "%.1f"
                          : magnitude >= 1  ? "%.2f"
-                                           : "%.3f";
+                                           : "%#.3g";
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
@@ -29,23 +31,57 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
+// The ratio, with as many more digits as tell it from the goal where it would print as the goal.
+std::string ratioText(double ratio, double goal) {
+    std::string text = number(ratio);
+    for (int digits = 4; text == number(goal) && ratio != goal && digits <= 8; ++digits) {
+        char precise[32], goalText[32];
+        std::snprintf(precise, sizeof precise, "%#.*g", digits, ratio);
+        std::snprintf(goalText, sizeof goalText, "%#.*g", digits, goal);
+        if (std::string(precise) != goalText) text = precise;
+    }
+    return text;
+}
+
+// The ratio column and the goal column with its verdict.
+struct Verdict {
+    std::string ratio = "-";
+    std::string goal;
+};
+
+Verdict judge(const Row& row) {
+    Verdict v;
+    v.goal = "<= " + number(row.goal);
+    if (row.kind == Row::Goal::AtMost) {
+        if (row.vantrel.count) v.goal += row.vantrel.median <= row.goal ? " ok" : " OVER";
+        return v;
+    }
+    if (!row.vantrel.count || !row.yardstick.count || row.yardstick.median <= 0) return v;
+    const double ratio = row.vantrel.median / row.yardstick.median;
+    v.ratio = ratioText(ratio, row.goal);
+    if (row.vantrel.median < row.resolution && row.yardstick.median < row.resolution)
+        v.goal += " (both below the " + number(row.resolution) + " resolution)";
+    else
+        v.goal += ratio <= row.goal ? " ok" : " OVER";
+    return v;
+}
+
 }  // namespace
 
-std::string formatTable(const std::string& limitHeading, const std::vector<Row>& rows) {
+std::string formatTable(const std::string& yardstickHeading, const std::vector<Row>& rows,
+                        const std::string& informationHeading) {
+    const bool information = !informationHeading.empty();
     std::vector<std::vector<std::string>> lines = {
-        {"Figure", "Vantrel", limitHeading, "Ratio", "Goal"}};
+        {"Figure", "Vantrel", yardstickHeading, "Ratio", "Goal"}};
+    if (information) lines[0].push_back(informationHeading);
     for (const Row& row : rows) {
-        std::string ratio = "-", verdict;
-        if (row.vantrel.count && row.limit.count && row.limit.median > 0) {
-            const double r = row.vantrel.median / row.limit.median;
-            ratio = number(r);
-            verdict = r <= row.goal ? " ok" : " OVER";
-        }
+        const Verdict verdict = judge(row);
         lines.push_back({row.figure + ", " + row.unit,
                          cell(row.vantrel, row.spread),
-                         cell(row.limit, row.spread),
-                         ratio,
-                         "<= " + number(row.goal) + verdict});
+                         cell(row.yardstick, row.spread),
+                         verdict.ratio,
+                         verdict.goal});
+        if (information) lines.back().push_back(cell(row.information, row.spread));
     }
     std::vector<std::size_t> widths(lines[0].size(), 0);
     for (const auto& line : lines)

@@ -1,5 +1,6 @@
 #include "testing/bench/win32/linux_process.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <windows.h>
 
 #include "platform/win32/text.h"
+#include "testing/bench/win32/clock.h"
 
 namespace bench {
 namespace {
@@ -66,6 +68,34 @@ double kilobytes(const std::string& text, const std::string& name) {
     return at == std::string::npos ? 0 : std::stod(text.substr(at + name.size() + 2));
 }
 
+// A counter file of the kernel held open, so that each reading is one read from its start: the
+// kernel writes the file afresh for every read at offset 0.
+class CounterFile {
+public:
+    explicit CounterFile(const fs::path& file)
+        : handle_(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr)) {
+        if (handle_ == INVALID_HANDLE_VALUE)
+            throw std::runtime_error("cannot open " + win32::narrow(file.wstring()));
+    }
+    ~CounterFile() { CloseHandle(handle_); }
+    CounterFile(const CounterFile&) = delete;
+    CounterFile& operator=(const CounterFile&) = delete;
+
+    // The first number in the file.
+    double read() const {
+        char text[128] = {};
+        OVERLAPPED start{};
+        DWORD bytes = 0;
+        if (!ReadFile(handle_, text, sizeof text - 1, &bytes, &start))
+            throw std::runtime_error("cannot read a counter of the kernel");
+        return std::strtod(text, nullptr);
+    }
+
+private:
+    HANDLE handle_;
+};
+
 }  // namespace
 
 LinuxProcess::LinuxProcess(const std::string& exePath) {
@@ -95,9 +125,35 @@ double LinuxProcess::secondsBetween(const CpuSample& before, const CpuSample& af
     return nanoseconds / 1e9;
 }
 
+long LinuxProcess::busyThread() const {
+    constexpr double glanceMs = 100;
+    for (int glance = 0; glance < 30; ++glance) {
+        const CpuSample before = sampleCpu();
+        pumpFor(glanceMs);
+        for (const auto& [thread, ran] : sampleCpu()) {
+            const auto earlier = before.find(thread);
+            if (earlier != before.end() && (ran - earlier->second) / 1e6 > glanceMs / 2)
+                return thread;
+        }
+    }
+    throw std::runtime_error("no thread of the process keeps running");
+}
+
+std::vector<double> LinuxProcess::cpuSteps(long thread, double milliseconds) const {
+    const CounterFile counter(fs::path(folder_) / L"task" / std::to_wstring(thread) / L"schedstat");
+    std::vector<double> steps;
+    const std::int64_t since = counterNow();
+    for (double last = counter.read(); millisecondsSince(since) < milliseconds;) {
+        const double now = counter.read();
+        if (now != last) steps.push_back((now - last) / 1e9);
+        last = now;
+    }
+    return steps;
+}
+
 double LinuxProcess::privateMB() const {
     const std::string rollup = "\n" + contents(fs::path(folder_) / L"smaps_rollup");
-    return (kilobytes(rollup, "Private_Clean") + kilobytes(rollup, "Private_Dirty")) / 1024;
+    return (kilobytes(rollup, "Private_Dirty") + kilobytes(rollup, "Swap")) / 1024;
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -18,7 +19,15 @@ public:
     // The CPU seconds between two samples: threads started meanwhile count in full; a thread
     // that ended meanwhile is gone from the later sample and its last part is lost.
     static double secondsBetween(const CpuSample& before, const CpuSample& after);
-    // Resident pages that no other process shares (smaps_rollup Private_Clean + Private_Dirty).
+    // A thread that runs more than half of a tenth of a second, waited for up to three seconds.
+    long busyThread() const;
+    // The steps in seconds in which one thread's CPU time grows over the time, read as often as
+    // this thread can read it.
+    std::vector<double> cpuSteps(long thread, double milliseconds) const;
+    // The memory the process has written for itself, as Windows counts private bytes: its dirty
+    // private pages and those swapped out (smaps_rollup Private_Dirty + Swap). Clean pages of a
+    // file that no other process maps at the moment (Private_Clean: a DLL's code, a font) are
+    // left out, or the figure would depend on what else runs.
     double privateMB() const;
 
 private:

@@ -1,15 +1,20 @@
 // MinimalWindow.exe: a Win32 program that opens one window and waits, the yardstick for
-// Vantrel's start-up time, memory and file size.
-//   MinimalWindow.exe [--children N]   N plain child windows in it, as many as Vantrel has
-// Built twice more, so that Vantrel's start-up and memory can be split into libraries, child
-// windows and the rest: MinimalWindowCommonControls.exe (VT_STARTS_COMMON_CONTROLS) also starts
-// the common controls; MinimalWindowLibraries.exe (that and VT_STARTS_OLE_AND_SHELL) starts
-// everything Vantrel starts before its window (OLE, the common controls, the shell's Documents
-// folder).
-#include <cstdlib>
+// Vantrel's start-up time and memory.
+//   MinimalWindow.exe [--tree FILE]
+// With --tree it builds the window tree described in the file (as the benchmark reads it from
+// Vantrel's main window) in place of its one window, and shows it as Vantrel shows its own:
+// centred, then the first tab stop takes the focus. Built twice more, so that Vantrel's start-up
+// and memory can be split into libraries, window tree and the rest:
+// MinimalWindowCommonControls.exe (VT_STARTS_COMMON_CONTROLS) also starts the common controls;
+// MinimalWindowLibraries.exe (that and VT_STARTS_OLE_AND_SHELL) starts everything Vantrel starts
+// before its window (OLE, the common controls, the shell's Documents folder). Both carry
+// Vantrel's manifest, so they get the same version of the common controls; the tree's hotkey
+// fields and tooltips need them.
 #include <cstring>
 
 #include <windows.h>
+
+#include "testing/bench/win32/window_tree_replay.h"
 #ifdef VT_STARTS_COMMON_CONTROLS
 #include <commctrl.h>
 #endif
@@ -44,8 +49,41 @@ void startLibraries() {
 #endif
 }
 
-int childCount() {
-    return __argc == 3 && std::strcmp(__argv[1], "--children") == 0 ? std::atoi(__argv[2]) : 0;
+// The file after --tree, if there is one.
+const wchar_t* treeFile() {
+    static wchar_t name[MAX_PATH];
+    if (__argc != 3 || std::strcmp(__argv[1], "--tree") != 0) return nullptr;
+    return MultiByteToWideChar(CP_ACP, 0, __argv[2], -1, name, MAX_PATH) ? name : nullptr;
+}
+
+HWND createOneWindow(HINSTANCE instance) {
+    return CreateWindowExW(0,
+                           L"MinimalWindow",
+                           L"Minimal",
+                           WS_OVERLAPPEDWINDOW,
+                           CW_USEDEFAULT,
+                           CW_USEDEFAULT,
+                           400,
+                           300,
+                           nullptr,
+                           nullptr,
+                           instance,
+                           nullptr);
+}
+
+// As Vantrel shows its main window the first time.
+void showCentredWithFocus(HWND window) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    SetWindowPos(window,
+                 nullptr,
+                 (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2,
+                 0,
+                 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, SW_SHOW);
+    if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
 }
 
 }  // namespace
@@ -59,36 +97,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"MinimalWindow";
     if (!RegisterClassW(&windowClass)) return 1;
-    HWND window = CreateWindowExW(0,
-                                  L"MinimalWindow",
-                                  L"Minimal",
-                                  WS_OVERLAPPEDWINDOW,
-                                  CW_USEDEFAULT,
-                                  CW_USEDEFAULT,
-                                  400,
-                                  300,
-                                  nullptr,
-                                  nullptr,
-                                  instance,
-                                  nullptr);
+    const wchar_t* tree = treeFile();
+    HWND window =
+        tree ? createWindowTree(tree, L"MinimalWindow", instance) : createOneWindow(instance);
     if (!window) return 1;
-    for (int i = 0, count = childCount(); i < count; ++i)
-        CreateWindowExW(0,
-                        L"STATIC",
-                        L"Child",
-                        WS_CHILD | WS_VISIBLE,
-                        4 + (i % 8) * 48,
-                        4 + (i / 8) * 24,
-                        44,
-                        20,
-                        window,
-                        nullptr,
-                        instance,
-                        nullptr);
-    ShowWindow(window, SW_SHOWNORMAL);
+    if (tree)
+        showCentredWithFocus(window);
+    else
+        ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Vantrel's loop too lets the dialog manager move between its tab stops.
+        if (tree && IsDialogMessageW(window, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -7,24 +7,10 @@
 #include <psapi.h>
 
 #include "platform/win32/text.h"
+#include "testing/bench/win32/process_handle.h"
 
 namespace bench {
 namespace {
-
-class ProcessHandle {
-public:
-    explicit ProcessHandle(unsigned long id)
-        : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)) {
-        if (!handle_) throw std::runtime_error("cannot open process " + std::to_string(id));
-    }
-    ~ProcessHandle() { CloseHandle(handle_); }
-    ProcessHandle(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(const ProcessHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 double seconds(const FILETIME& time) {
     ULARGE_INTEGER value;
@@ -36,7 +22,7 @@ double seconds(const FILETIME& time) {
 }  // namespace
 
 double processTimesSeconds(unsigned long processId) {
-    ProcessHandle process(processId);
+    const ProcessHandle process(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
     FILETIME created, ended, kernel, user;
     if (!GetProcessTimes(process.get(), &created, &ended, &kernel, &user))
         throw std::runtime_error("GetProcessTimes failed");
@@ -44,7 +30,7 @@ double processTimesSeconds(unsigned long processId) {
 }
 
 double peakWorkingSetMB(unsigned long processId) {
-    ProcessHandle process(processId);
+    const ProcessHandle process(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
     if (!GetProcessMemoryInfo(process.get(), &counters, sizeof counters))

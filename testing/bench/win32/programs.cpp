@@ -22,14 +22,20 @@ Client minimalWithCommonControls() {
             "MinimalWindow"};
 }
 
-Client minimalWithLibraries(int childWindows) {
-    return {"minimal program with libraries",
+Client minimalWithLibraries() {
+    return {"minimal program with libraries", VT_MINIMAL_LIBRARIES_EXE, {}, "MinimalWindow"};
+}
+
+Client minimalWithWindowTree(const std::string& treeFile) {
+    return {"minimal program with Vantrel's window tree",
             VT_MINIMAL_LIBRARIES_EXE,
-            {"--children", std::to_string(childWindows)},
+            {"--tree", treeFile},
             "MinimalWindow"};
 }
 
 std::string standInExe() { return VT_STANDIN_EXE; }
+
+std::string busyLoopExe() { return VT_BUSY_LOOP_EXE; }
 
 std::vector<std::string> standInArgs() {
     return {"--name",

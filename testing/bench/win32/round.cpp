@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include "testing/bench/report/stamps.h"
+#include "testing/bench/report/summary.h"
 #include "testing/bench/win32/clock.h"
 #include "testing/bench/win32/linux_process.h"
 #include "testing/bench/win32/process_usage.h"
 #include "testing/bench/win32/programs.h"
+#include "testing/bench/win32/window_tree_capture.h"
 #include "platform/errors.h"
 #include "testing/win32/program_process.h"
 #include "testing/win32/ui_probe.h"
@@ -38,13 +40,14 @@ struct Running {
     std::unique_ptr<probe::ProgramProcess> process;
     std::unique_ptr<LinuxProcess> host;
     double startupMs = -1;
+    HWND window = nullptr;  // the one whose appearance ends start-up
 
     explicit Running(const Client& client) {
         const std::int64_t before = counterNow();
         process = std::make_unique<probe::ProgramProcess>(client.exePath, client.args);
         if (!client.windowClass.empty()) {
             const std::wstring className = win32::widen(client.windowClass);
-            while (!visibleWindow(process->processId(), className)) {
+            while (!(window = visibleWindow(process->processId(), className))) {
                 if (millisecondsSince(before) > 30000 || !process->running())
                     throw std::runtime_error(client.name + ": no window of class " +
                                              client.windowClass);
@@ -170,12 +173,17 @@ Footprint startProgram(const Client& program) {
 
 double startupMs(const Client& program) { return Running(program).startupMs; }
 
-int childWindowCount(const Client& program) {
+WindowTree windowTreeOf(const Client& program) {
     const Running running(program);
-    pumpFor(500);
-    const HWND window =
-        visibleWindow(running.process->processId(), win32::widen(program.windowClass));
-    return static_cast<int>(probe::childWindows(reinterpret_cast<probe::Window>(window)).size());
+    return captureWindowTree(running.window);
+}
+
+double cpuCounterStepSeconds() {
+    // Long enough for the wait and the watch; the loop is ended with its job after them.
+    const Running busy({"busy loop", busyLoopExe(), {"10000"}, ""});
+    const Summary steps = summarise(busy.host->cpuSteps(busy.host->busyThread(), 1000));
+    if (steps.count < 10) throw std::runtime_error("the busy loop's CPU time hardly grew");
+    return steps.median;
 }
 
 void warmUpStandIn() {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/bench/report/window_tree.h"
+
 namespace bench {
 
 struct Settings {
@@ -50,8 +52,13 @@ Footprint startProgram(const Client& program);
 // One start of a program, to its window shown; it is ended at once.
 double startupMs(const Client& program);
 
-// How many child windows the program's window has, all descendants.
-int childWindowCount(const Client& program);
+// The tree of the program's window as it is shown, read at once; the program is ended then.
+WindowTree windowTreeOf(const Client& program);
+
+// The step in which the kernel counts the CPU time of a thread that keeps running (its scheduler
+// tick), in seconds: the median step of BusyLoop.exe's thread. A thread's count is exact each
+// time it stops running; one on a CPU when its count is read can be up to one step behind.
+double cpuCounterStepSeconds();
 
 // Starts and closes the stand-in once, with time to spare and a second try, as its first start
 // in a fresh prefix registers it and loads everything from disk.
