@@ -22,8 +22,8 @@ ComPtr<IDispatch> powerPoint;  // kept between ticks for the hotkey, as Vantrel 
 
 bool textEquals(Value& value, const wchar_t* text) {
     Value converted;
-    return SUCCEEDED(VariantChangeType(&converted.v, &value.v, 0, VT_BSTR)) &&
-           std::wcscmp(V_BSTR(&converted.v) ? V_BSTR(&converted.v) : L"", text) == 0;
+    return SUCCEEDED(VariantChangeType(converted.get(), value.get(), 0, VT_BSTR)) &&
+           std::wcscmp(V_BSTR(converted.get()) ? V_BSTR(converted.get()) : L"", text) == 0;
 }
 
 void statusTick() {
@@ -45,7 +45,7 @@ void statusTick() {
     if (!bench::get(application.Get(), L"Name", name) ||
         !bench::get(application.Get(), L"Version", version) ||
         !bench::get(application.Get(), L"build", build) ||
-        FAILED(VariantChangeType(&build64.v, &build.v, 0, VT_I8)))
+        FAILED(VariantChangeType(build64.get(), build.get(), 0, VT_I8)))
         return;
     Value presentationName, count;
     if (!bench::get(bench::getObject(application.Get(), L"ActivePresentation").Get(),

@@ -1,5 +1,7 @@
 #include "testing/bench/win32/clock.h"
 
+#include "testing/win32/message_pump.h"
+
 #include <windows.h>
 
 namespace bench {
@@ -26,11 +28,7 @@ void pumpFor(double milliseconds) {
     const std::int64_t start = counterNow();
     for (double left = milliseconds; left > 0; left = milliseconds - millisecondsSince(start)) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left) + 1, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        probe::pumpWaiting();
     }
 }
 

@@ -13,13 +13,14 @@ bool invokeByName(IDispatch* object, const wchar_t* name, WORD flags, VARIANT* r
 }
 
 bool get(IDispatch* object, const wchar_t* name, Value& result) {
-    return invokeByName(object, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &result.v);
+    return invokeByName(object, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, result.get());
 }
 
 Microsoft::WRL::ComPtr<IDispatch> getObject(IDispatch* object, const wchar_t* name) {
     Value result;
     Microsoft::WRL::ComPtr<IDispatch> found;
-    if (get(object, name, result) && V_VT(&result.v) == VT_DISPATCH) found = V_DISPATCH(&result.v);
+    if (get(object, name, result) && V_VT(result.get()) == VT_DISPATCH)
+        found = V_DISPATCH(result.get());
     return found;
 }
 

@@ -3,16 +3,11 @@
 #include <oaidl.h>
 #include <wrl/client.h>
 
+#include "platform/win32/com/scoped_variant.h"
+
 namespace bench {
 
-// A VARIANT that clears itself.
-struct Value {
-    VARIANT v;
-    Value() { VariantInit(&v); }
-    ~Value() { VariantClear(&v); }
-    Value(const Value&) = delete;
-    Value& operator=(const Value&) = delete;
-};
+using Value = win32::com::ScopedVariant;
 
 // The plainest late-bound call: look the name up, then invoke it, as any client that calls by
 // name does. False on any failure.

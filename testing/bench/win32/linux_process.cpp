@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "testing/bench/win32/clock.h"
 
@@ -73,27 +74,24 @@ double kilobytes(const std::string& text, const std::string& name) {
 class CounterFile {
 public:
     explicit CounterFile(const fs::path& file)
-        : handle_(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr)) {
-        if (handle_ == INVALID_HANDLE_VALUE)
-            throw std::runtime_error("cannot open " + win32::narrow(file.wstring()));
+        : handle_(win32::ownFile(CreateFileW(file.c_str(), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                             OPEN_EXISTING, 0, nullptr))) {
+        if (!handle_) throw std::runtime_error("cannot open " + win32::narrow(file.wstring()));
     }
-    ~CounterFile() { CloseHandle(handle_); }
-    CounterFile(const CounterFile&) = delete;
-    CounterFile& operator=(const CounterFile&) = delete;
 
     // The first number in the file.
     double read() const {
         char text[128] = {};
         OVERLAPPED start{};
         DWORD bytes = 0;
-        if (!ReadFile(handle_, text, sizeof text - 1, &bytes, &start))
+        if (!ReadFile(handle_.get(), text, sizeof text - 1, &bytes, &start))
             throw std::runtime_error("cannot read a counter of the kernel");
         return std::strtod(text, nullptr);
     }
 
 private:
-    HANDLE handle_;
+    win32::KernelHandle handle_;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
 #include "testing/bench/win32/window_tree_replay.h"
 #ifdef VT_STARTS_COMMON_CONTROLS
 #include <commctrl.h>
@@ -45,7 +46,7 @@ void startLibraries() {
 #ifdef VT_STARTS_OLE_AND_SHELL
     PWSTR documents = nullptr;
     SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents);
-    CoTaskMemFree(documents);
+    const win32::CoTaskMem<wchar_t> freed(documents);
 #endif
 }
 

@@ -4,22 +4,15 @@
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
+
 namespace bench {
 
-// Another process opened with the rights asked for, closed when it goes; raises if it cannot
-// be opened.
-class ProcessHandle {
-public:
-    ProcessHandle(unsigned long id, DWORD rights) : handle_(OpenProcess(rights, FALSE, id)) {
-        if (!handle_) throw std::runtime_error("cannot open process " + std::to_string(id));
-    }
-    ~ProcessHandle() { CloseHandle(handle_); }
-    ProcessHandle(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(const ProcessHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
+// Another process opened with the rights asked for; raises if it cannot be opened.
+inline win32::KernelHandle openProcess(unsigned long id, DWORD rights) {
+    win32::KernelHandle process(OpenProcess(rights, FALSE, id));
+    if (!process) throw std::runtime_error("cannot open process " + std::to_string(id));
+    return process;
+}
 
 }  // namespace bench

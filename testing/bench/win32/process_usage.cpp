@@ -22,7 +22,8 @@ double seconds(const FILETIME& time) {
 }  // namespace
 
 double processTimesSeconds(unsigned long processId) {
-    const ProcessHandle process(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
+    const win32::KernelHandle process =
+        openProcess(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
     FILETIME created, ended, kernel, user;
     if (!GetProcessTimes(process.get(), &created, &ended, &kernel, &user))
         throw std::runtime_error("GetProcessTimes failed");
@@ -30,7 +31,8 @@ double processTimesSeconds(unsigned long processId) {
 }
 
 double peakWorkingSetMB(unsigned long processId) {
-    const ProcessHandle process(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
+    const win32::KernelHandle process =
+        openProcess(processId, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
     if (!GetProcessMemoryInfo(process.get(), &counters, sizeof counters))

@@ -134,8 +134,8 @@ WindowTree captureWindowTree(HWND mainWindow) {
         add(hwnd(child), parent->second);
     }
 
-    const ProcessHandle process(processId,
-                                PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
+    const win32::KernelHandle process =
+        openProcess(processId, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
     for (HWND tooltip : owned.tooltips) {
         for (const Tool& tool : toolsOf(tooltip, process.get())) {
             const auto window = index.find(tool.window);

@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/handles.h"
+
 namespace {
 
 // Zeroed memory from the process heap, one element more than asked for, given back when it goes.
@@ -23,22 +25,6 @@ public:
 
 private:
     T* items_;
-};
-
-class FileHandle {
-public:
-    explicit FileHandle(const wchar_t* name)
-        : handle_(CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
 };
 
 struct TreeWindow {
@@ -150,9 +136,15 @@ void addTool(HWND tooltip, HWND window, const TreeWindow& w) {
 }  // namespace
 
 HWND createWindowTree(const wchar_t* treeFile, const wchar_t* mainClass, HINSTANCE instance) {
-    const FileHandle file(treeFile);
+    const win32::KernelHandle file = win32::ownFile(CreateFileW(treeFile,
+                                                                GENERIC_READ,
+                                                                FILE_SHARE_READ,
+                                                                nullptr,
+                                                                OPEN_EXISTING,
+                                                                FILE_ATTRIBUTE_NORMAL,
+                                                                nullptr));
     LARGE_INTEGER size;
-    if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &size)) return nullptr;
+    if (!file || !GetFileSizeEx(file.get(), &size)) return nullptr;
     const DWORD bytes = static_cast<DWORD>(size.QuadPart);
     const HeapArray<char> utf8(bytes);
     DWORD read = 0;
