@@ -165,8 +165,7 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
     const ControlKind kind = control.kind();
     switch (message) {
         case WM_CHAR:
-            if (kind == ControlKind::Edit && control.onKeyPress)
-                return typedCharacter(record, wParam, lParam);
+            if (kind == ControlKind::Edit) return typedCharacter(record, wParam, lParam);
             break;
         case WM_GETDLGCODE:
             if ((kind == ControlKind::Edit || kind == ControlKind::HotkeyField) &&
@@ -211,8 +210,13 @@ LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPAR
               (unit - 0xDC00);
     }
     record.highSurrogate = 0;
-    record.control->onKeyPress(key);
+    if (record.control->onKeyPress) record.control->onKeyPress(key);
     if (key == 0) return 0;
+    // The classic edit box selects nothing on Ctrl+A; the others it knows.
+    if (key == static_cast<char32_t>(platform::EditShortcut::SelectAll)) {
+        SendMessageW(window, EM_SETSEL, 0, -1);
+        return 0;
+    }
     // The edit box gets the character the handler left, as UTF-16.
     if (key < 0x10000) return DefSubclassProc(window, WM_CHAR, key, lParam);
     const char32_t offset = key - 0x10000;

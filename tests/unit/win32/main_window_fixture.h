@@ -42,9 +42,10 @@ protected:
         hiddenEdit.appearance.tabStop = true;
         hiddenEdit.appearance.tabOrder = 1;
         edit.setText("0");
+        // The program's key filter: digits and the edit shortcuts pass.
         edit.onKeyPress = [this](char32_t& key) {
             seenKeys.push_back(key);
-            if (key < '0' || key > '9') key = 0;
+            if ((key < '0' || key > '9') && !platform::isEditShortcut(key)) key = 0;
         };
         edit.onChange = [this] { ++editChanges; };
         hotkey.appearance.bounds = {128, 109, 248, 128};
