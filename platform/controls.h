@@ -49,6 +49,7 @@ struct Appearance {
     bool wordWrap = false;
     bool centreVertically = false;
     bool stretch = false;
+    // Tab and Shift+Tab reach the control, among its siblings by tab order.
     bool tabStop = false;
     int tabOrder = -1;
     PictureId picture = PictureId::None;
@@ -69,6 +70,8 @@ public:
     const std::vector<Control*>& children() const { return children_; }
 
     Appearance appearance;
+    // A label: the sibling it names. Screen readers read the label as that control's name.
+    Control* labelFor = nullptr;
 
     // The window text: a caption, or the text of an edit box.
     const std::string& caption() const { return caption_; }

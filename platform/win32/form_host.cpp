@@ -36,7 +36,9 @@ WindowKind windowKindOf(const platform::Control& control) {
         case ControlKind::Panel:
             // Tab and the dialog keys look for tab stops inside panels too.
             return {panelClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case ControlKind::Picture: return {pictureClassName, 0, 0};
+        case ControlKind::Picture:
+            if (isPressable(control)) return {L"BUTTON", BS_OWNERDRAW | tabStop, 0};
+            return {pictureClassName, 0, 0};
         case ControlKind::Label: {
             DWORD type = SS_LEFTNOWORDWRAP;
             if (look.centreVertically)
@@ -45,7 +47,7 @@ WindowKind windowKindOf(const platform::Control& control) {
                 type = SS_LEFT;
             return {L"STATIC", type | SS_NOPREFIX | SS_NOTIFY, 0};
         }
-        case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW, 0};
+        case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW | tabStop, 0};
         case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
         case ControlKind::HotkeyField: return {HOTKEY_CLASSW, tabStop, 0};
         case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tabStop, 0};
@@ -53,9 +55,21 @@ WindowKind windowKindOf(const platform::Control& control) {
     return {panelClassName, 0, 0};
 }
 
-bool isSubclassed(ControlKind kind) {
+bool isSubclassed(const platform::Control& control) {
+    const ControlKind kind = control.kind();
     return kind == ControlKind::Edit || kind == ControlKind::HotkeyField ||
-           kind == ControlKind::FlatButton || kind == ControlKind::CheckBox;
+           kind == ControlKind::CheckBox || isPressable(control);
+}
+
+// A picture's window text is its hint: screen readers read it as the picture's name.
+std::string windowTextOf(const platform::Control& control) {
+    return control.kind() == ControlKind::Picture ? control.hint() : control.caption();
+}
+
+// Whether the label names a sibling that Tab reaches.
+bool namesTabStop(const platform::Control& label, const platform::Control& parent) {
+    return label.labelFor && label.labelFor->parent() == &parent &&
+           label.labelFor->appearance.tabStop;
 }
 
 }  // namespace
@@ -129,6 +143,8 @@ void Win32FormHost::createWindow(platform::Control& form) {
     tooltips_.create(window);
     for (platform::Control* child : form.children()) createTree(*child);
     orderSiblings(form);
+    // Focus rectangles show once the keyboard is used, or always if the user wants them.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     form.attach(this);
 }
 
@@ -162,7 +178,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
     record.settingByProgram = true;
     HWND window = CreateWindowExW(kind.exStyle,
                                   kind.className,
-                                  widen(control.caption()).c_str(),
+                                  widen(windowTextOf(control)).c_str(),
                                   style,
                                   bounds.left,
                                   bounds.top,
@@ -177,7 +193,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
         throw platform::Error("The window of " + control.name() + " could not be created.");
     record.window = window;
     byWindow_[window] = &record;
-    if (isSubclassed(control.kind()))
+    if (isSubclassed(control))
         SetWindowSubclass(window, subclassProcedure, 1, reinterpret_cast<DWORD_PTR>(&record));
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
     if (control.kind() == ControlKind::CheckBox)
@@ -188,19 +204,27 @@ void Win32FormHost::createChild(ControlWindow& record) {
 
 void Win32FormHost::orderSiblings(const platform::Control& parent) {
     // Tab follows the order of the sibling windows: the tab stops go after the others, by tab
-    // order. Labels and pictures go last of all, so that the windows they overlap stay on top
-    // of them, as controls drawn on their parent would be.
-    std::vector<const platform::Control*> stops, drawnOnParent;
+    // order. Screen readers name a field after the static text before it, so a label that names
+    // one goes just before it. The other labels and the pictures go last of all, so that the
+    // windows they overlap stay on top of them, as controls drawn on their parent would be.
+    std::vector<const platform::Control*> stops, drawnOnParent, order;
     for (const platform::Control* child : parent.children()) {
-        if (child->appearance.tabStop) stops.push_back(child);
-        if (child->kind() == ControlKind::Label || child->kind() == ControlKind::Picture)
+        if (child->appearance.tabStop)
+            stops.push_back(child);
+        else if ((child->kind() == ControlKind::Label && !namesTabStop(*child, parent)) ||
+                 child->kind() == ControlKind::Picture)
             drawnOnParent.push_back(child);
     }
     std::stable_sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) {
         return a->appearance.tabOrder < b->appearance.tabOrder;
     });
-    stops.insert(stops.end(), drawnOnParent.begin(), drawnOnParent.end());
-    for (const platform::Control* child : stops)
+    for (const platform::Control* stop : stops) {
+        for (const platform::Control* child : parent.children())
+            if (child->labelFor == stop) order.push_back(child);
+        order.push_back(stop);
+    }
+    order.insert(order.end(), drawnOnParent.begin(), drawnOnParent.end());
+    for (const platform::Control* child : order)
         SetWindowPos(
             windowOf(*child), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -221,7 +245,6 @@ void Win32FormHost::showWindow() {
                      0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(window, SW_SHOW);
-        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
     } else {
         ShowWindow(window, SW_SHOW);
     }
@@ -266,7 +289,7 @@ platform::Colour Win32FormHost::backgroundBehind(const platform::Control& contro
 
 void Win32FormHost::setWindowText(ControlWindow& record) {
     record.settingByProgram = true;
-    SetWindowTextW(record.window, widen(record.control->caption()).c_str());
+    SetWindowTextW(record.window, widen(windowTextOf(*record.control)).c_str());
     record.settingByProgram = false;
     if (record.sizedToText) {
         const platform::Rect bounds = boundsOf(record);
@@ -360,7 +383,9 @@ void Win32FormHost::changed(platform::Control& control, platform::Property prope
             SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
         case platform::Property::Hint:
-            if (!isForm) tooltips_.set(window, control.hint());
+            if (isForm) break;
+            tooltips_.set(window, control.hint());
+            if (control.kind() == ControlKind::Picture) setWindowText(record);
             break;
         case platform::Property::Hotkey: mirrorHotkey(record); break;
     }

@@ -10,6 +10,7 @@
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/pressable.h"
 #include "platform/win32/tooltips.h"
 
 namespace win32 {
@@ -79,7 +80,13 @@ private:
     LRESULT ownWindowMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT formMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT subclassedMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The keyboard in the controls, in form_keyboard.cpp; false if the message is not theirs.
+    bool keyboardMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result);
     LRESULT typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam);
+    void keepFocusAfterKeyPress(const ControlWindow& record);
+
     void command(ControlWindow& child, WORD code);
     LRESULT childColours(ControlWindow& child, HDC dc);
     LRESULT drawItem(const DRAWITEMSTRUCT& item);

@@ -22,13 +22,6 @@ std::string windowText(HWND window) {
     return narrow(text);
 }
 
-bool wantsDialogKeyItself(LPARAM lParam) {
-    // Enter and Escape reach the field as characters instead of becoming dialog commands.
-    const auto* message = reinterpret_cast<const MSG*>(lParam);
-    return message && message->message == WM_KEYDOWN &&
-           (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE);
-}
-
 }  // namespace
 
 template <class Handler>
@@ -161,29 +154,22 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
                                          LPARAM lParam) {
     HWND window = record.window;
     if (!live_ || !window) return DefSubclassProc(window, message, wParam, lParam);
-    platform::Control& control = *record.control;
-    const ControlKind kind = control.kind();
+    LRESULT result = 0;
+    if (keyboardMessage(record, message, wParam, lParam, result)) return result;
+    const bool pressable = isPressable(*record.control);
     switch (message) {
-        case WM_CHAR:
-            if (kind == ControlKind::Edit) return typedCharacter(record, wParam, lParam);
-            break;
-        case WM_GETDLGCODE:
-            if ((kind == ControlKind::Edit || kind == ControlKind::HotkeyField) &&
-                wantsDialogKeyItself(lParam))
-                return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
-            break;
         case WM_SETCURSOR:
             if (setHandCursor(record, lParam)) return TRUE;
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            if (kind == ControlKind::FlatButton) record.focusBeforePress = GetFocus();
+            if (pressable) record.focusBeforePress = GetFocus();
             break;
         case WM_LBUTTONUP:
-            if (kind == ControlKind::FlatButton) {
-                // A flat button takes no focus: after the click it goes back where it was,
-                // unless the click handler moved it elsewhere.
-                const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            if (pressable) {
+                // A button takes no focus from the mouse: after the click it goes back where it
+                // was, unless the click handler moved it elsewhere.
+                result = DefSubclassProc(window, message, wParam, lParam);
                 HWND before = record.focusBeforePress;
                 record.focusBeforePress = nullptr;
                 if (GetFocus() == window && before && IsWindow(before) && IsWindowVisible(before))
@@ -196,40 +182,14 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam) {
-    HWND window = record.window;
-    const auto unit = static_cast<wchar_t>(wParam);
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-        record.highSurrogate = unit;  // the handler sees the whole character with the second half
-        return 0;
-    }
-    char32_t key = unit;
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        if (!record.highSurrogate) return 0;
-        key = 0x10000 + ((static_cast<char32_t>(record.highSurrogate) - 0xD800) << 10) +
-              (unit - 0xDC00);
-    }
-    record.highSurrogate = 0;
-    if (record.control->onKeyPress) record.control->onKeyPress(key);
-    if (key == 0) return 0;
-    // The classic edit box selects nothing on Ctrl+A; the others it knows.
-    if (key == static_cast<char32_t>(platform::EditShortcut::SelectAll)) {
-        SendMessageW(window, EM_SETSEL, 0, -1);
-        return 0;
-    }
-    // The edit box gets the character the handler left, as UTF-16.
-    if (key < 0x10000) return DefSubclassProc(window, WM_CHAR, key, lParam);
-    const char32_t offset = key - 0x10000;
-    DefSubclassProc(window, WM_CHAR, 0xD800 + (offset >> 10), lParam);
-    return DefSubclassProc(window, WM_CHAR, 0xDC00 + (offset & 0x3FF), lParam);
-}
-
 void Win32FormHost::command(ControlWindow& child, WORD code) {
     platform::Control& control = *child.control;
     switch (control.kind()) {
         case ControlKind::FlatButton:
+        case ControlKind::Picture:
             // A quick second click still counts as one more click.
-            if (code == BN_CLICKED || code == BN_DOUBLECLICKED) control.userClick();
+            if (isPressable(control) && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+                control.userClick();
             break;
         case ControlKind::CheckBox:
             if (code == BN_CLICKED) {
@@ -274,6 +234,8 @@ LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
     const platform::Control& control = *child->control;
     if (control.kind() == ControlKind::FlatButton)
         paintFlatButton(item, control, gdi_, scale_);
+    else if (control.kind() == ControlKind::Picture)
+        paintPictureButton(item, control, backgroundBehind(control), gdi_, scale_);
     else if (control.kind() == ControlKind::Label)
         paintLabel(item, control, backgroundBehind(control), gdi_, scale_);
     else

@@ -16,6 +16,20 @@ platform::Colour halfway(platform::Colour a, platform::Colour b) {
     return result;
 }
 
+bool showsFocus(const DRAWITEMSTRUCT& item) {
+    return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+}
+
+// The dotted rectangle inverts what is under it, so it shows on any colour; the device
+// context's text and background colours must be black and white for that.
+void drawFocusRectangle(HDC dc, const RECT& box) {
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+    DrawFocusRect(dc, &box);
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
+}
+
 UINT labelFormat(const platform::Control& label) {
     return DT_NOPREFIX | DT_LEFT | (label.appearance.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
 }
@@ -31,6 +45,11 @@ void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button
     const int border = scale.length(1 + look.bevelWidth);
     InflateRect(&box, -border, -border);
     FillRect(dc, &box, gdi.brush(look.background));
+    if (showsFocus(item)) {
+        RECT cue = box;
+        InflateRect(&cue, -1, -1);
+        drawFocusRectangle(dc, cue);
+    }
 
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
@@ -101,6 +120,17 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
                    info.bmHeight,
                    SRCCOPY);
     }
+}
+
+void paintPictureButton(const DRAWITEMSTRUCT& item, const platform::Control& picture,
+                        platform::Colour background, GdiCache& gdi, DpiScale scale) {
+    FillRect(item.hDC, &item.rcItem, gdi.brush(background));
+    paintPicture(item.hDC,
+                 item.rcItem,
+                 gdi.picture(picture.appearance.picture),
+                 picture.appearance.stretch,
+                 scale);
+    if (showsFocus(item)) drawFocusRectangle(item.hDC, item.rcItem);
 }
 
 void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,

@@ -10,6 +10,9 @@ namespace win32 {
 // Every figure of the controls (font heights, borders, picture sizes) is at 96 DPI and drawn
 // scaled to the window's DPI.
 
+// Buttons that have the focus show a focus rectangle, where the system shows focus cues (it
+// hides them until the keyboard is used, unless the user wants them always).
+
 // A flat button: its background, a border in its border colour (one pixel plus the bevel
 // width) and the caption centred; a disabled one is greyed, a pressed one shifts its caption.
 void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi,
@@ -22,6 +25,10 @@ void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
 // A picture stretched over the box or, at its own size scaled, centred in it; nothing when
 // there is no bitmap.
 void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScale scale);
+
+// A picture that is pressed like a button: on its parent's colour, with the focus rectangle.
+void paintPictureButton(const DRAWITEMSTRUCT& item, const platform::Control& picture,
+                        platform::Colour background, GdiCache& gdi, DpiScale scale);
 
 // A panel's caption, centred, as panels show it.
 void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,

@@ -136,6 +136,8 @@ platform::Rect rectInParent(Window window) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+Window previousSibling(Window window) { return handle(GetWindow(hwnd(window), GW_HWNDPREV)); }
+
 Window focusedWindow(Window anyWindowOfTheThread) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;

@@ -27,6 +27,8 @@ platform::Point clientSize(Window window);
 // The window's rectangle in its parent's client coordinates.
 platform::Rect rectInParent(Window window);
 Window parentOf(Window window);
+// The sibling just before it in the z order (the order of Tab and of screen readers); 0 if none.
+Window previousSibling(Window window);
 // The window that has the keyboard focus in the thread of this window; 0 if none.
 Window focusedWindow(Window anyWindowOfTheThread);
 unsigned long styleOf(Window window);

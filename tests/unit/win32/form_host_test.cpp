@@ -191,14 +191,6 @@ TEST_F(FormHostTest, HotkeyFieldMirrorsTheModelBothWays) {
     EXPECT_GE(hotkeyChanges, 1);
 }
 
-TEST_F(FormHostTest, TabMovesBetweenTheEditBoxesOnly) {
-    create();
-    HWND formWindow = main.handle();
-    EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(edit), FALSE), windowOf(hiddenEdit));
-    EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(hiddenEdit), FALSE), windowOf(edit));
-    EXPECT_FALSE(GetWindowLongW(windowOf(hotkey), GWL_STYLE) & WS_TABSTOP);
-}
-
 TEST_F(FormHostTest, FocusIsRefusedWhileTheWindowIsHidden) {
     create();
     EXPECT_FALSE(edit.setFocus());

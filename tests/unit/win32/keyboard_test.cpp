@@ -1,4 +1,8 @@
-// The keyboard in the form's controls: the edit shortcuts.
+// The keyboard in the form's controls: Tab and Shift+Tab through the dialog manager, buttons and
+// pictures pressed with Space and Enter, and the edit shortcuts.
+#include <string>
+#include <vector>
+
 #include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
@@ -13,11 +17,97 @@ protected:
         host.showWindow();
         pumpWaiting();
     }
+    void TearDown() override { holdShift(false); }
 
+    // A key as the message loop delivers it: through the dialog manager first.
+    void press(WPARAM key) {
+        for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+            MSG msg{GetFocus(), message, key, message == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
+            if (!IsDialogMessageW(main.handle(), &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        pumpWaiting();
+    }
+    // What the dialog manager reads to tell Shift+Tab from Tab.
+    static void holdShift(bool down) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
     static std::pair<int, int> selection(HWND window) {
         return probe::editSelection(reinterpret_cast<probe::Window>(window));
     }
 };
+
+TEST_F(KeyboardTest, TabAndShiftTabFollowTheTabOrderAcrossPanels) {
+    const std::vector<HWND> forward = {
+        windowOf(button), windowOf(hotkey), windowOf(edit), windowOf(picture), windowOf(button)};
+    SetFocus(forward.front());
+    for (std::size_t i = 1; i < forward.size(); ++i) {
+        press(VK_TAB);
+        EXPECT_EQ(GetFocus(), forward[i]) << "Tab " << i;
+    }
+    holdShift(true);
+    for (std::size_t i = forward.size() - 1; i > 0; --i) {
+        press(VK_TAB);
+        EXPECT_EQ(GetFocus(), forward[i - 1]) << "Shift+Tab " << i;
+    }
+}
+
+TEST_F(KeyboardTest, TheFieldThatTakesTheFocusAwayIsNoTabStopAndTabLeavesIt) {
+    EXPECT_FALSE(GetWindowLongW(windowOf(hiddenEdit), GWL_STYLE) & WS_TABSTOP);
+    ASSERT_TRUE(hiddenEdit.setFocus());
+    press(VK_TAB);
+    EXPECT_EQ(GetFocus(), windowOf(button));
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterPressAButtonWhichKeepsTheFocus) {
+    // Like the hotkey toggle, the handler sends the focus to the field out of sight.
+    button.onClick = [this] {
+        ++clicks;
+        hiddenEdit.setFocus();
+    };
+    SetFocus(windowOf(button));
+    press(VK_SPACE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(GetFocus(), windowOf(button));
+    press(VK_RETURN);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(GetFocus(), windowOf(button));
+    // A held Enter presses once.
+    SendMessageW(windowOf(button), WM_KEYDOWN, VK_RETURN, 0x40000001);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KeyboardTest, AMouseClickLeavesTheFocusInTheFieldBeingTyped) {
+    SetFocus(windowOf(edit));
+    SendMessageW(windowOf(button), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(windowOf(button), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(GetFocus(), windowOf(edit));
+}
+
+TEST_F(KeyboardTest, APictureThatSavesIsPressedByKeyboardAndMouseAndHandsTheFocusOnWhenGone) {
+    SetFocus(windowOf(picture));
+    press(VK_RETURN);
+    EXPECT_EQ(pictureClicks, 1);
+    SendMessageW(windowOf(picture), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(windowOf(picture), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pictureClicks, 2);
+    // Save hides the picture and sends the focus away; the keyboard goes back one tab stop.
+    picture.onClick = [this] {
+        ++pictureClicks;
+        hiddenEdit.setFocus();
+        picture.setVisible(false);
+    };
+    SetFocus(windowOf(picture));
+    press(VK_SPACE);
+    EXPECT_EQ(pictureClicks, 3);
+    EXPECT_EQ(GetFocus(), windowOf(edit));
+}
 
 TEST_F(KeyboardTest, CtrlASelectsAllAndTheClipboardShortcutsWorkInTheEditBox) {
     HWND window = windowOf(edit);
