@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/hotkey_field.h"
 #include "platform/win32/dark_title_bar.h"
+#include "platform/win32/extended_keys.h"
 #include "platform/win32/painting.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_dpi.h"
@@ -347,10 +348,11 @@ void Win32FormHost::mirrorHotkey(ControlWindow& record) {
                  HKM_SETRULES,
                  field->invalidCombinations(),
                  MAKELPARAM(static_cast<BYTE>(field->replacementModifiers()), 0));
-    SendMessageW(record.window,
-                 HKM_SETHOTKEY,
-                 MAKEWORD(field->key() & 0xFF, static_cast<BYTE>(field->modifiers())),
-                 0);
+    // The control names an extended key after its number-pad twin unless it is told it is one;
+    // the model never carries the flag into the shortcut value.
+    BYTE modifiers = static_cast<BYTE>(field->modifiers());
+    if (isExtendedKey(field->key())) modifiers |= HOTKEYF_EXT;
+    SendMessageW(record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, modifiers), 0);
     record.settingByProgram = false;
 }
 

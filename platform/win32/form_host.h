@@ -86,6 +86,7 @@ private:
                          LRESULT& result);
     LRESULT typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam);
     void keepFocusAfterKeyPress(const ControlWindow& record);
+    void finishHotkeyEntry(ControlWindow& record);
 
     void command(ControlWindow& child, WORD code);
     LRESULT childColours(ControlWindow& child, HDC dc);

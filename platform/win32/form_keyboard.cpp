@@ -1,5 +1,5 @@
-// The keyboard in the main window's controls: buttons pressed with Space and Enter, and the
-// edit shortcuts.
+// The keyboard in the main window's controls: buttons pressed with Space and Enter, the edit
+// shortcuts, and hotkey fields left halfway through a combination.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -55,6 +55,11 @@ bool Win32FormHost::keyboardMessage(ControlWindow& record, UINT message, WPARAM 
             result = DefSubclassProc(window, message, wParam, lParam);
             keepFocusAfterKeyPress(record);
             return true;
+        case WM_KILLFOCUS:
+            if (kind != ControlKind::HotkeyField) return false;
+            result = DefSubclassProc(window, message, wParam, lParam);
+            finishHotkeyEntry(record);
+            return true;
         default: return false;
     }
 }
@@ -71,6 +76,17 @@ void Win32FormHost::keepFocusAfterKeyPress(const ControlWindow& record) {
     } else if (HWND previous = GetNextDlgTabItem(main, button, TRUE)) {
         SetFocus(previous);
     }
+}
+
+void Win32FormHost::finishHotkeyEntry(ControlWindow& record) {
+    // Shift+Tab presses Shift in the field before Tab takes the focus away: the control clears
+    // its hotkey for the combination it expects and still holds Shift for the next time. Let go
+    // of the modifiers, and a field left without a key shows the hotkey it had again.
+    record.settingByProgram = true;
+    for (WPARAM modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        SendMessageW(record.window, WM_KEYUP, modifier, 0xC0000001);
+    record.settingByProgram = false;
+    if (LOBYTE(SendMessageW(record.window, HKM_GETHOTKEY, 0, 0)) == 0) mirrorHotkey(record);
 }
 
 LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam) {

@@ -206,12 +206,13 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
             break;
         case ControlKind::HotkeyField:
             if (code == EN_CHANGE && !child.settingByProgram) {
-                if (auto* field = dynamic_cast<platform::HotkeyField*>(&control)) {
-                    const auto value =
-                        static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                const auto value =
+                    static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                // While only modifiers are held the entry is not a hotkey yet.
+                auto* field = dynamic_cast<platform::HotkeyField*>(&control);
+                if (field && LOBYTE(value) != 0)
                     field->userSetHotkey(LOBYTE(value),
                                          static_cast<platform::FieldModifiers>(HIBYTE(value)));
-                }
             }
             break;
         default: break;

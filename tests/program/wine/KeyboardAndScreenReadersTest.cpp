@@ -1,6 +1,6 @@
 // The real program from the keyboard and as a screen reader sees it: Tab through every control,
-// names from the labels and hints, the edit shortcuts in the size fields, and buttons that keep
-// the keyboard.
+// names from the labels and hints, the edit shortcuts in the size fields, buttons that keep the
+// keyboard, and hotkeys on extended keys.
 #include "tests/program/wine/VantrelApp.h"
 
 #include <oleacc.h>
@@ -12,8 +12,8 @@ namespace {
 
 const std::string FoundLine =
     "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)";
-constexpr int Ctrl = 2, Shift = 4;
-constexpr unsigned short VkTab = 0x09, VkSpace = 0x20;
+constexpr int Ctrl = 2, Shift = 4, CtrlAlt = 2 | 1;
+constexpr unsigned short VkTab = 0x09, VkSpace = 0x20, VkLeft = 0x25, VkHome = 0x24;
 
 std::vector<std::string> standInArgs() {
     return {"--name",
@@ -195,6 +195,42 @@ TEST_F(KeyboardAndScreenReadersTest, AToggleSwitchedWithSpaceKeepsTheKeyboard) {
     probe::pressKeys(0, VkSpace);
     EXPECT_TRUE(app->waitForText("Hotkeys are active"));
     EXPECT_EQ(focused(), toggle);
+}
+
+TEST_F(KeyboardAndScreenReadersTest, ExtendedKeysFromTheSettingsShowAsThemselvesAndWorkAsHotkeys) {
+    paths::write(paths::settingsFile(),
+                 "[PowerPoint]\r\nkey1=37\r\nModifiers1=3\r\nkey2=36\r\nModifiers2=1\r\n"
+                 "width=1188\r\nheight=720\r\n");
+    ppt->control()->put("SlideShowRunning", platform::Variant::boolean(true));
+    startVantrel();
+    constexpr unsigned short HkCtrl = 0x02, HkAlt = 0x04, HkExt = 0x08;
+    EXPECT_EQ(probe::hotkeyOf(hotkeyField(89)), (HkCtrl | HkAlt | HkExt) << 8 | VkLeft);
+    EXPECT_EQ(probe::hotkeyOf(hotkeyField(109)), (HkAlt | HkExt) << 8 | VkHome);
+
+    // Registered without the flag: Ctrl+Alt+Left steps the show.
+    probe::bringToForeground(ppt->frame());
+    probe::pressKeys(CtrlAlt, VkLeft);
+    EXPECT_TRUE(
+        probe::waitUntil([&] { return ppt->control()->get("CurrentSlide").toInt64() == 2; }, 3s));
+
+    // And saved without it.
+    probe::setText(width, "1188");
+    probe::Window save = 0;
+    ASSERT_TRUE(probe::waitUntil(
+        [&] {
+            return (save = probe::childAt(app->window(), {275, 229})) && probe::isVisible(save);
+        },
+        3s));
+    probe::click(save);
+    std::string file;
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            file = paths::read(paths::settingsFile());
+            return file.find("key1=37\r\nModifiers1=3\r\nkey2=36\r\nModifiers2=1\r\n") !=
+                   std::string::npos;
+        },
+        3s))
+        << file;
 }
 
 }  // namespace

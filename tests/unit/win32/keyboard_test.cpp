@@ -1,8 +1,9 @@
 // The keyboard in the form's controls: Tab and Shift+Tab through the dialog manager, buttons and
-// pictures pressed with Space and Enter, and the edit shortcuts.
+// pictures pressed with Space and Enter, the edit shortcuts, and the hotkey field's entry.
 #include <string>
 #include <vector>
 
+#include "platform/win32/extended_keys.h"
 #include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
@@ -141,6 +142,56 @@ TEST_F(KeyboardTest, CtrlASelectsAllInAnEditBoxWithoutAKeyFilterToo) {
     SendMessageW(window, WM_CHAR, 0x01, 1);
     EXPECT_EQ(selection(window), (std::pair<int, int>{0, 6}));
     EXPECT_EQ(textOf(window), "goaway");
+}
+
+TEST_F(KeyboardTest, AHotkeyFieldLeftWithOnlyAModifierPressedKeepsItsHotkey) {
+    hotkey.setValue(platform::Shortcut{0xC04E});  // Ctrl+Alt+N
+    HWND window = windowOf(hotkey);
+    SetFocus(window);
+    // Shift+Tab: Shift reaches the field first, then Tab takes the focus away.
+    SendMessageW(window, WM_KEYDOWN, VK_SHIFT, 0x002A0001);
+    EXPECT_EQ(hotkey.key(), 'N');
+    SetFocus(windowOf(button));
+    EXPECT_EQ(SendMessageW(window, HKM_GETHOTKEY, 0, 0),
+              MAKEWORD('N', HOTKEYF_CONTROL | HOTKEYF_ALT));
+    EXPECT_EQ(hotkey.value(), platform::Shortcut{0xC04E});
+    EXPECT_EQ(hotkeyChanges, 0);
+
+    // Back in the field, the Shift that was let go elsewhere is not part of the next entry.
+    SetFocus(window);
+    SendMessageW(window, WM_KEYDOWN, 'Q', 0x00100001);
+    EXPECT_EQ(hotkey.key(), 'Q');
+    EXPECT_EQ(hotkey.modifiers(), platform::FieldModifiers::None);
+}
+
+TEST_F(KeyboardTest, ExtendedKeysAreShownAsThemselvesWithoutTheFlagInTheValue) {
+    struct Case {
+        WORD key;
+        bool extended;
+    };
+    const Case cases[] = {
+        {VK_LEFT, true},
+        {VK_HOME, true},
+        {VK_NEXT, true},
+        {VK_DELETE, true},
+        {VK_INSERT, true},
+        {VK_DIVIDE, true},
+        {VK_VOLUME_UP, true},
+        {'N', false},
+        {VK_F5, false},
+        {VK_NUMPAD4, false},
+        {VK_RETURN, false},
+    };
+    HWND window = windowOf(hotkey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(win32::isExtendedKey(c.key), c.extended);
+        hotkey.setValue(platform::Shortcut{static_cast<std::uint16_t>(0x4000 | c.key)});  // Ctrl
+        const BYTE shown = HIBYTE(SendMessageW(window, HKM_GETHOTKEY, 0, 0));
+        EXPECT_EQ(shown, HOTKEYF_CONTROL | (c.extended ? HOTKEYF_EXT : 0));
+        EXPECT_EQ(hotkey.value(), platform::Shortcut{static_cast<std::uint16_t>(0x4000 | c.key)});
+    }
+    EXPECT_EQ(hotkeyChanges, 0);
 }
 
 }  // namespace
