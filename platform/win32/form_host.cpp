@@ -120,6 +120,7 @@ ControlWindow& Win32FormHost::addRecord(platform::Control& control) {
 void Win32FormHost::createWindow(platform::Control& form) {
     form_ = &form;
     live_ = true;
+    colours_ = ColourScheme(highContrastOn());
     registerClasses();
     ControlWindow& record = addRecord(form);
     // Hidden until showWindow; the window procedure announces it to the services at once. Its
@@ -140,7 +141,7 @@ void Win32FormHost::createWindow(platform::Control& form) {
     byWindow_[window] = &record;
     scale_ = DpiScale(windowDpi(window));
     resizeFrame();
-    useDarkTitleBar(window);
+    useDarkTitleBar(window, !colours_.highContrast());
     tooltips_.create(window);
     for (platform::Control* child : form.children()) createTree(*child);
     orderSiblings(form);
@@ -283,11 +284,6 @@ ControlWindow* Win32FormHost::recordOf(HWND window) const {
     return it == byWindow_.end() ? nullptr : it->second;
 }
 
-platform::Colour Win32FormHost::backgroundBehind(const platform::Control& control) const {
-    const platform::Control* parent = control.parent();
-    return parent ? parent->appearance.background : control.appearance.background;
-}
-
 void Win32FormHost::setWindowText(ControlWindow& record) {
     record.settingByProgram = true;
     SetWindowTextW(record.window, widen(windowTextOf(*record.control)).c_str());
@@ -315,6 +311,20 @@ void Win32FormHost::resizeFrame() {
     const SIZE frame = frameSizeAt(scale_);
     SetWindowPos(
         window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormHost::systemColoursChanged() {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    colours_ = ColourScheme(highContrastOn());
+    useDarkTitleBar(window, !colours_.highContrast());
+    // The common controls keep their own copy of the system's colours.
+    for (auto& each : records_)
+        if (each->control != form_ && each->window)
+            SendMessageW(each->window, WM_SYSCOLORCHANGE, 0, 0);
+    if (HWND tips = tooltips_.window()) SendMessageW(tips, WM_SYSCOLORCHANGE, 0, 0);
+    RedrawWindow(
+        window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {

@@ -11,6 +11,7 @@
 #include "platform/win32/gdi.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/pressable.h"
+#include "platform/win32/system_colours.h"
 #include "platform/win32/tooltips.h"
 
 namespace win32 {
@@ -32,6 +33,7 @@ struct ControlWindow {
 // the controls are mirrored into the windows; what the user does goes back through the
 // controls' user* calls. The layout's figures are at 96 DPI; the windows show them scaled to
 // the DPI of the monitor the main window is on, and are laid out again when that changes.
+// With high contrast on, the windows take the system's colours instead of the layout's.
 class Win32FormHost final : public platform::FormHost, public platform::ControlObserver {
 public:
     Win32FormHost(MainWindow& mainWindow, platform::Application& application);
@@ -52,6 +54,7 @@ public:
     HWND windowOf(const platform::Control& control) const;
     HWND tooltipWindow() const { return tooltips_.window(); }
     int dpi() const { return scale_.dpi(); }
+    const ColourScheme& colours() const { return colours_; }
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -66,6 +69,7 @@ private:
     void orderSiblings(const platform::Control& parent);
     platform::Rect boundsOf(ControlWindow& record);
     void setWindowText(ControlWindow& record);
+    void systemColoursChanged();
     HFONT fontOf(const platform::Control& control);
     SIZE frameSizeAt(DpiScale scale) const;
     void resizeFrame();
@@ -74,7 +78,6 @@ private:
     void destroyWindow();
 
     ControlWindow* recordOf(HWND window) const;
-    platform::Colour backgroundBehind(const platform::Control& control) const;
 
     // Message handling, in form_messages.cpp.
     LRESULT ownWindowMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,6 +103,7 @@ private:
     platform::Application& application_;
     GdiCache gdi_;
     DpiScale scale_;
+    ColourScheme colours_;
     Tooltips tooltips_;
     platform::Control* form_ = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> records_;

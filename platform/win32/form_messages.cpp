@@ -98,6 +98,13 @@ LRESULT Win32FormHost::formMessage(ControlWindow& record, UINT message, WPARAM w
             if (!live_) break;
             changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SETTINGCHANGE:
+            // High contrast on or off: the colours, and the theme's title bar.
+            if (live_ && wParam == SPI_SETHIGHCONTRAST) systemColoursChanged();
+            break;
+        case WM_SYSCOLORCHANGE:
+            if (live_) systemColoursChanged();
+            break;
         case WM_DESTROY:
             mainWindow_.destroyed();
             application_.terminate();
@@ -120,9 +127,9 @@ LRESULT Win32FormHost::ownWindowMessage(ControlWindow& record, UINT message, WPA
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(window, &client);
-            const platform::Colour colour = control.kind() == ControlKind::Picture
-                                                ? backgroundBehind(control)
-                                                : control.appearance.background;
+            const ControlColours colours = colours_.of(control);
+            const platform::Colour colour =
+                control.kind() == ControlKind::Picture ? colours.behind : colours.background;
             FillRect(reinterpret_cast<HDC>(wParam), &client, gdi_.brush(colour));
             return 1;
         }
@@ -221,10 +228,10 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
 
 LRESULT Win32FormHost::childColours(ControlWindow& child, HDC dc) {
     const platform::Control& control = *child.control;
-    const platform::Colour background = control.kind() == ControlKind::Edit
-                                            ? control.appearance.background
-                                            : backgroundBehind(control);
-    SetTextColor(dc, toColorRef(control.appearance.textColour));
+    const ControlColours colours = colours_.of(control);
+    const platform::Colour background =
+        control.kind() == ControlKind::Edit ? colours.background : colours.behind;
+    SetTextColor(dc, toColorRef(colours.text));
     SetBkColor(dc, toColorRef(background));
     return reinterpret_cast<LRESULT>(gdi_.brush(background));
 }
@@ -233,12 +240,13 @@ LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
     ControlWindow* child = recordOf(item.hwndItem);
     if (!child) return FALSE;
     const platform::Control& control = *child->control;
+    const ControlColours colours = colours_.of(control);
     if (control.kind() == ControlKind::FlatButton)
-        paintFlatButton(item, control, gdi_, scale_);
+        paintFlatButton(item, control, colours, gdi_, scale_);
     else if (control.kind() == ControlKind::Picture)
-        paintPictureButton(item, control, backgroundBehind(control), gdi_, scale_);
+        paintPictureButton(item, control, colours, gdi_, scale_);
     else if (control.kind() == ControlKind::Label)
-        paintLabel(item, control, backgroundBehind(control), gdi_, scale_);
+        paintLabel(item, control, colours, gdi_, scale_);
     else
         return FALSE;
     return TRUE;
@@ -257,7 +265,7 @@ void Win32FormHost::paint(ControlWindow& record) {
                      control.appearance.stretch,
                      scale_);
     else if (control.kind() == ControlKind::Panel)
-        paintPanelCaption(dc, client, control, gdi_, scale_);
+        paintPanelCaption(dc, client, control, colours_.of(control).text, gdi_, scale_);
     EndPaint(record.window, &ps);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/system_colours.h"
 
 namespace win32 {
 
@@ -15,12 +16,12 @@ namespace win32 {
 
 // A flat button: its background, a border in its border colour (one pixel plus the bevel
 // width) and the caption centred; a disabled one is greyed, a pressed one shifts its caption.
-void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi,
-                     DpiScale scale);
+void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button,
+                     const ControlColours& colours, GdiCache& gdi, DpiScale scale);
 
 // A label drawn by the program so that wrapped text can be centred vertically.
 void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
-                platform::Colour background, GdiCache& gdi, DpiScale scale);
+                const ControlColours& colours, GdiCache& gdi, DpiScale scale);
 
 // A picture stretched over the box or, at its own size scaled, centred in it; nothing when
 // there is no bitmap.
@@ -28,11 +29,11 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
 
 // A picture that is pressed like a button: on its parent's colour, with the focus rectangle.
 void paintPictureButton(const DRAWITEMSTRUCT& item, const platform::Control& picture,
-                        platform::Colour background, GdiCache& gdi, DpiScale scale);
+                        const ControlColours& colours, GdiCache& gdi, DpiScale scale);
 
 // A panel's caption, centred, as panels show it.
-void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,
-                       DpiScale scale);
+void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel,
+                       platform::Colour text, GdiCache& gdi, DpiScale scale);
 
 // The label's text size in the control's font; with wrapping, within the given width (both in
 // the window's pixels).

@@ -64,8 +64,9 @@ TEST(PaintingTest, AFlatButtonShowsTheFocusRectangleOnlyWhereFocusCuesShow) {
     button.appearance.background = 0x4C4C4C;
     button.setCaption("Rightsize now!");
     win32::GdiCache gdi;
+    const win32::ColourScheme colours;
     const auto paint = [&](const DRAWITEMSTRUCT& item) {
-        win32::paintFlatButton(item, button, gdi, win32::DpiScale(96));
+        win32::paintFlatButton(item, button, colours.of(button), gdi, win32::DpiScale(96));
     };
     const auto plain = drawn(0, paint);
     EXPECT_NE(drawn(ODS_FOCUS, paint), plain);
@@ -79,8 +80,9 @@ TEST(PaintingTest, APictureThatSavesShowsTheFocusRectangleOnlyWhereFocusCuesShow
     picture.appearance.picture = platform::PictureId::Save;
     picture.appearance.tabStop = true;
     win32::GdiCache gdi;
+    const win32::ColourScheme colours;
     const auto paint = [&](const DRAWITEMSTRUCT& item) {
-        win32::paintPictureButton(item, picture, 0x464646, gdi, win32::DpiScale(96));
+        win32::paintPictureButton(item, picture, colours.of(picture), gdi, win32::DpiScale(96));
     };
     const auto plain = drawn(0, paint);
     EXPECT_NE(drawn(ODS_FOCUS, paint), plain);
