@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/hotkey_field.h"
+#include "platform/win32/app_icon.h"
 #include "platform/win32/dark_title_bar.h"
 #include "platform/win32/extended_keys.h"
 #include "platform/win32/painting.h"
@@ -85,22 +86,16 @@ Win32FormHost::~Win32FormHost() {
 }
 
 void Win32FormHost::registerClasses() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    bigIcon_ = loadAppIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = loadAppIcon(GetSystemMetrics(SM_CXSMICON));
-
+    // The icons are the window's own (setWindowIcons), at its DPI.
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.lpfnWndProc = windowProcedure;
-    form.hInstance = instance;
-    form.hIcon = bigIcon_.get();
-    form.hIconSm = smallIcon_.get();
+    form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form.lpszClassName = formClassName;
     RegisterClassExW(&form);
 
     WNDCLASSEXW child = form;
-    child.hIcon = child.hIconSm = nullptr;
     child.lpszClassName = panelClassName;
     RegisterClassExW(&child);
     child.lpszClassName = pictureClassName;
@@ -141,6 +136,7 @@ void Win32FormHost::createWindow(platform::Control& form) {
     byWindow_[window] = &record;
     scale_ = DpiScale(windowDpi(window));
     resizeFrame();
+    setWindowIcons(scale_.dpi());
     useDarkTitleBar(window, !colours_.highContrast());
     tooltips_.create(window);
     for (platform::Control* child : form.children()) createTree(*child);
@@ -313,6 +309,17 @@ void Win32FormHost::resizeFrame() {
         window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Win32FormHost::setWindowIcons(int dpi) {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    // The window keeps showing the old icons until it has the new ones.
+    Icon large = loadAppIcon(IconSize::Large, dpi), small = loadAppIcon(IconSize::Small, dpi);
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    largeIcon_ = std::move(large);
+    smallIcon_ = std::move(small);
+}
+
 void Win32FormHost::systemColoursChanged() {
     HWND window = mainWindow_.handle();
     if (!window) return;
@@ -331,6 +338,7 @@ void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
     HWND window = mainWindow_.handle();
     if (!window) return;
     scale_ = DpiScale(dpi);
+    setWindowIcons(dpi);
     // The system's rectangle keeps the window under the mouse while it is dragged across.
     SetWindowPos(window,
                  nullptr,

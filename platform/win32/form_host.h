@@ -69,6 +69,7 @@ private:
     void orderSiblings(const platform::Control& parent);
     platform::Rect boundsOf(ControlWindow& record);
     void setWindowText(ControlWindow& record);
+    void setWindowIcons(int dpi);
     void systemColoursChanged();
     HFONT fontOf(const platform::Control& control);
     SIZE frameSizeAt(DpiScale scale) const;
@@ -109,7 +110,7 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> records_;
     std::unordered_map<const platform::Control*, ControlWindow*> byControl_;
     std::unordered_map<HWND, ControlWindow*> byWindow_;
-    Icon bigIcon_, smallIcon_;
+    Icon largeIcon_, smallIcon_;
     HWND focusWhenInactive_ = nullptr;
     bool shownOnce_ = false;
     bool live_ = false;  // controls may be touched: between createWindow and the end

@@ -148,6 +148,7 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
     EXPECT_TRUE(form->inTray());
     EXPECT_TRUE(sim.tray().iconShown());
     EXPECT_EQ(sim.tray().addIconCalls(), 1);
+    EXPECT_EQ(sim.tray().tip(), "Calvetta V2.4");
     EXPECT_FALSE(sim.tray().mainWindowVisible());
 
     // Timers and hotkeys keep working in the tray; focus cannot go to a hidden window.

@@ -71,6 +71,16 @@ protected:
     }
     HWND windowOf(const Control& c) const { return host.windowOf(c); }
 
+    // An icon's width in pixels; 0 for no icon.
+    static int iconWidth(HICON icon) {
+        ICONINFO info{};
+        if (!icon || !GetIconInfo(icon, &info)) return 0;
+        const win32::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        return bitmap.bmWidth;
+    }
+
     static std::string textOf(HWND window) {
         wchar_t buffer[512];
         const int length = GetWindowTextW(window, buffer, 512);
