@@ -1,6 +1,8 @@
 // The main window as designed: figures at 96 DPI in the parent's client coordinates.
 #include "app/Unit1.h"
 
+#include <initializer_list>
+
 using platform::Appearance;
 using platform::Control;
 using platform::PictureId;
@@ -63,13 +65,11 @@ void picture(Control& c, Rect bounds, PictureId id, bool stretch = false) {
     c.appearance.stretch = stretch;
 }
 
-void sizeField(Control& c, Rect bounds, int tabOrder) {
+void sizeField(Control& c, Rect bounds) {
     Appearance& a = c.appearance;
     a.bounds = bounds;
     a.fontHeight = 13;
     a.textColour = FieldText;
-    a.tabStop = true;
-    a.tabOrder = tabOrder;
     c.setCaption("0");
 }
 
@@ -77,8 +77,17 @@ void hotkeyField(platform::HotkeyField& c, Rect bounds, const std::string& hint)
     c.appearance.bounds = bounds;
     c.appearance.fontHeight = 13;
     c.appearance.textColour = FieldText;
-    c.appearance.tabStop = false;
     c.setHint(hint);
+}
+
+// Tab goes through the window as it reads: the header's button, then each card from its toggle
+// down to its save picture. The numbers run through the whole window; siblings keep their order.
+void tabOrder(std::initializer_list<Control*> controls) {
+    int order = 0;
+    for (Control* c : controls) {
+        c->appearance.tabStop = true;
+        c->appearance.tabOrder = order++;
+    }
 }
 
 }  // namespace
@@ -150,11 +159,11 @@ void TForm1::layOut() {
     Button6.setEnabled(false);
     fieldLabel(Label5, box(4, 90, 120, 17), "PowerPoint Width");
     flatButton(Button8, box(128, 88, 26, 19), "-1", "");
-    sizeField(Edit1, box(155, 88, 66, 19), 0);
+    sizeField(Edit1, box(155, 88, 66, 19));
     flatButton(Button7, box(222, 88, 26, 19), "+1", "");
     fieldLabel(Label6, box(4, 110, 120, 17), "PowerPoint Height");
     flatButton(Button9, box(128, 109, 26, 19), "-1", "");
-    sizeField(Edit2, box(155, 109, 66, 19), 1);
+    sizeField(Edit2, box(155, 109, 66, 19));
     flatButton(Button10, box(222, 109, 26, 19), "+1", "");
     panel(Panel12, box(0, 161, 254, 26), BarColour);
     picture(Image2, box(4, 4, 18, 18), PictureId::Save);
@@ -164,10 +173,33 @@ void TForm1::layOut() {
     controlpptx.setCaption("Hook active");
     controlpptx.setVisible(false);
     controlpptx.setEnabled(false);
-    sizeField(Edit3, box(700, 243, 121, 21), 2);
+    // Takes the focus away from the fields (goaway); Tab never lands in it, out of sight.
+    sizeField(Edit3, box(700, 243, 121, 21));
     Edit3.setCaption("");
     flatButton(Button5, box(540, 40, 75, 25), "Save", "");
     Button5.setVisible(false);
+
+    tabOrder({&SRColorButton2,
+              &Button4,
+              &HotKey1,
+              &HotKey2,
+              &Image1,
+              &Button3,
+              &SRColorButton1,
+              &Button1,
+              &Button6,
+              &Button8,
+              &Edit1,
+              &Button7,
+              &Button9,
+              &Edit2,
+              &Button10,
+              &Image2});
+    // Each field is named after the label in front of it.
+    Label3.labelFor = &HotKey1;
+    Label4.labelFor = &HotKey2;
+    Label5.labelFor = &Edit1;
+    Label6.labelFor = &Edit2;
 
     // Next slide refuses Shift combinations and puts Ctrl+Alt in their place.
     HotKey1.setRules(platform::CombShift | platform::CombShiftCtrl | platform::CombShiftAlt |

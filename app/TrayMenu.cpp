@@ -4,7 +4,7 @@
 void TForm1::SRColorButton2Click() {
     if (inTray_) return;
     platform_.tray.hideMainWindow();
-    inTray_ = platform_.tray.addIcon();
+    inTray_ = platform_.tray.addIcon(platform_.application.title());
     // Without an icon there would be no way back.
     if (!inTray_) platform_.tray.showMainWindow();
 }

@@ -136,7 +136,7 @@ void TForm1::wireEvents() {
     Excit1.onClick = handler(&TForm1::Excit1Click);
     platform_.tray.onDoubleClick = handler(&TForm1::Restore1Click);
     platform_.application.onShowRequest = handler(&TForm1::showAgain);
-    platform_.tray.onRightClick = [this](platform::Point at) {
+    platform_.tray.onMenuRequest = [this](platform::Point at) {
         handle([&] { showPopupMenu(at); });
     };
 }

@@ -8,6 +8,8 @@ std::unique_ptr<TForm1> createMainWindow(platform::Platform& platform) {
     platform.host.createWindow(form->Form);
     form->handle([&] { form->FormCreate(); });
     platform.host.showWindow();
+    // The keyboard starts in the width field, the first thing to type in.
+    form->Edit1.setFocus();
     return form;
 }
 

@@ -1,8 +1,20 @@
 #include "platform/controls.h"
 
+#include <initializer_list>
+
 #include "platform/utf8.h"
 
 namespace platform {
+
+bool isEditShortcut(char32_t key) {
+    for (EditShortcut shortcut : {EditShortcut::SelectAll,
+                                  EditShortcut::Copy,
+                                  EditShortcut::Paste,
+                                  EditShortcut::Cut,
+                                  EditShortcut::Undo})
+        if (key == static_cast<char32_t>(shortcut)) return true;
+    return false;
+}
 
 Control::Control(std::string name, ControlKind kind, Control* parent)
     : name_(std::move(name)), kind_(kind), parent_(parent) {
@@ -73,7 +85,7 @@ void Control::userClick() {
 void Control::userType(char32_t key) {
     if (!showing() || !enabled_) return;
     if (onKeyPress) onKeyPress(key);
-    if (key == 0) return;
+    if (key == 0 || isEditShortcut(key)) return;
     std::string text = caption_;
     if (key == 8) {
         // Remove the last character with its UTF-8 continuation bytes.

@@ -26,6 +26,17 @@ public:
     virtual bool focus(Control& control) = 0;
 };
 
+// What Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type: an edit box takes them as select all,
+// copy, paste, cut and undo, and inserts nothing.
+enum class EditShortcut : char32_t {
+    SelectAll = 0x01,
+    Copy = 0x03,
+    Paste = 0x16,
+    Cut = 0x18,
+    Undo = 0x1A,
+};
+bool isEditShortcut(char32_t key);
+
 // How a control looks: figures at 96 DPI, in the parent's client coordinates.
 struct Appearance {
     Rect bounds;
@@ -38,6 +49,7 @@ struct Appearance {
     bool wordWrap = false;
     bool centreVertically = false;
     bool stretch = false;
+    // Tab and Shift+Tab reach the control, among its siblings by tab order.
     bool tabStop = false;
     int tabOrder = -1;
     PictureId picture = PictureId::None;
@@ -58,6 +70,8 @@ public:
     const std::vector<Control*>& children() const { return children_; }
 
     Appearance appearance;
+    // A label: the sibling it names. Screen readers read the label as that control's name.
+    Control* labelFor = nullptr;
 
     // The window text: a caption, or the text of an edit box.
     const std::string& caption() const { return caption_; }
@@ -91,7 +105,8 @@ public:
 
     // What the user does. A disabled or hidden control ignores clicks.
     void userClick();
-    // Typing one character at the end of an edit box's text; backspace (8) removes the last one.
+    // Typing one character at the end of an edit box's text; backspace (8) removes the last one
+    // and an edit shortcut changes no text here (the model keeps no selection or clipboard).
     void userType(char32_t key);
     // The backend's edit box changed its own text (typing, paste).
     void userSetText(const std::string& text);

@@ -18,8 +18,8 @@ struct MenuItem {
 class Tray {
 public:
     virtual ~Tray() = default;
-    // Adds the application's icon; false if the shell refused it.
-    virtual bool addIcon() = 0;
+    // Adds the application's icon with its tooltip; false if the shell refused it.
+    virtual bool addIcon(const std::string& tip) = 0;
     virtual void removeIcon() = 0;
     virtual bool iconShown() const = 0;
     // Hides the main window from the screen and the task bar, and brings it back.
@@ -30,9 +30,10 @@ public:
     // Shows the menu at the point and runs the chosen item's onClick.
     virtual void showMenu(const std::vector<MenuItem*>& items, Point at) = 0;
 
-    // Set by the program: the icon's events.
+    // Set by the program: the icon's events. The menu is asked for at the cursor by a right
+    // click, at the icon from the keyboard.
     std::function<void()> onDoubleClick;
-    std::function<void(Point)> onRightClick;
+    std::function<void(Point)> onMenuRequest;
 };
 
 }  // namespace platform

@@ -88,8 +88,10 @@ void TForm1::Button8Click() { nudge(Edit1, -1); }
 void TForm1::Button10Click() { nudge(Edit2, +1); }
 void TForm1::Button9Click() { nudge(Edit2, -1); }
 
+// Digits and backspace are typed; the edit shortcuts (Ctrl+A, C, V, X, Z) are commands to the
+// box, so a pasted text is checked where the size is used, as a typed one is.
 void TForm1::keyFilter(char32_t& key) {
-    if (key == 8 || (key >= '0' && key <= '9')) return;
+    if (key == 8 || (key >= '0' && key <= '9') || platform::isEditShortcut(key)) return;
     platform_.application.showMessage("key: " + platform::utf8(key) + " is not numeric");
     key = 0;
 }

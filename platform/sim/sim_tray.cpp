@@ -2,10 +2,11 @@
 
 namespace sim {
 
-bool SimTray::addIcon() {
+bool SimTray::addIcon(const std::string& tip) {
     ++addIconCalls_;
     if (iconShown_) return false;
     iconShown_ = true;
+    tip_ = tip;
     return true;
 }
 
@@ -33,7 +34,7 @@ bool SimTray::doubleClick() {
 
 bool SimTray::rightClick(platform::Point at) {
     if (!iconShown_) return false;
-    if (onRightClick) onRightClick(at);
+    if (onMenuRequest) onMenuRequest(at);
     return true;
 }
 

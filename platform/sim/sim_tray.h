@@ -16,7 +16,7 @@ public:
     };
 
     // A second add while the icon shows is refused, as the shell refuses a duplicate icon.
-    bool addIcon() override;
+    bool addIcon(const std::string& tip) override;
     void removeIcon() override { iconShown_ = false; }
     bool iconShown() const override { return iconShown_; }
     void hideMainWindow() override;
@@ -27,6 +27,7 @@ public:
     void showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) override;
 
     int addIconCalls() const { return addIconCalls_; }
+    const std::string& tip() const { return tip_; }
     bool mainWindowVisible() const { return mainWindowVisible_; }
     bool foreground() const { return foreground_; }
     void setCursorPosition(platform::Point at) { cursor_ = at; }
@@ -40,6 +41,7 @@ public:
 private:
     bool iconShown_ = false;
     int addIconCalls_ = 0;
+    std::string tip_;
     bool mainWindowVisible_ = true;
     bool foreground_ = false;
     platform::Point cursor_;

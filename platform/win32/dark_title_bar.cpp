@@ -5,22 +5,24 @@
 namespace win32 {
 
 namespace {
-
-// DWMWA_USE_IMMERSIVE_DARK_MODE, Windows 10 20H1 and later; older headers do not name it.
-constexpr DWORD immersiveDarkModeAttribute = 20;
-using DwmSetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
-
+// Older headers name neither value.
+constexpr DWORD immersiveDarkModeAttributes[] = {20, 19};
 }  // namespace
 
-void useDarkTitleBar(HWND window) {
+bool setDarkTitleBar(WindowAttributeSetter setAttribute, HWND window, bool dark) {
+    const BOOL value = dark ? TRUE : FALSE;
+    for (DWORD attribute : immersiveDarkModeAttributes)
+        if (SUCCEEDED(setAttribute(window, attribute, &value, sizeof value))) return true;
+    return false;
+}
+
+void useDarkTitleBar(HWND window, bool dark) {
     // Loaded at run time: the program must also start where dwmapi.dll is missing.
     const Module dwmapi(LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!dwmapi) return;
-    const auto setAttribute = reinterpret_cast<DwmSetWindowAttributeFunction>(
+    const auto setAttribute = reinterpret_cast<WindowAttributeSetter>(
         reinterpret_cast<void*>(GetProcAddress(dwmapi.get(), "DwmSetWindowAttribute")));
-    if (!setAttribute) return;
-    const BOOL dark = TRUE;
-    setAttribute(window, immersiveDarkModeAttribute, &dark, sizeof dark);
+    if (setAttribute) setDarkTitleBar(setAttribute, window, dark);
 }
 
 }  // namespace win32

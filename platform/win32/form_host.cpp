@@ -6,7 +6,9 @@
 
 #include "platform/errors.h"
 #include "platform/hotkey_field.h"
+#include "platform/win32/app_icon.h"
 #include "platform/win32/dark_title_bar.h"
+#include "platform/win32/extended_keys.h"
 #include "platform/win32/painting.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_dpi.h"
@@ -36,7 +38,9 @@ WindowKind windowKindOf(const platform::Control& control) {
         case ControlKind::Panel:
             // Tab and the dialog keys look for tab stops inside panels too.
             return {panelClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case ControlKind::Picture: return {pictureClassName, 0, 0};
+        case ControlKind::Picture:
+            if (isPressable(control)) return {L"BUTTON", BS_OWNERDRAW | tabStop, 0};
+            return {pictureClassName, 0, 0};
         case ControlKind::Label: {
             DWORD type = SS_LEFTNOWORDWRAP;
             if (look.centreVertically)
@@ -45,7 +49,7 @@ WindowKind windowKindOf(const platform::Control& control) {
                 type = SS_LEFT;
             return {L"STATIC", type | SS_NOPREFIX | SS_NOTIFY, 0};
         }
-        case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW, 0};
+        case ControlKind::FlatButton: return {L"BUTTON", BS_OWNERDRAW | tabStop, 0};
         case ControlKind::Edit: return {L"EDIT", ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
         case ControlKind::HotkeyField: return {HOTKEY_CLASSW, tabStop, 0};
         case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tabStop, 0};
@@ -53,9 +57,21 @@ WindowKind windowKindOf(const platform::Control& control) {
     return {panelClassName, 0, 0};
 }
 
-bool isSubclassed(ControlKind kind) {
+bool isSubclassed(const platform::Control& control) {
+    const ControlKind kind = control.kind();
     return kind == ControlKind::Edit || kind == ControlKind::HotkeyField ||
-           kind == ControlKind::FlatButton || kind == ControlKind::CheckBox;
+           kind == ControlKind::CheckBox || isPressable(control);
+}
+
+// A picture's window text is its hint: screen readers read it as the picture's name.
+std::string windowTextOf(const platform::Control& control) {
+    return control.kind() == ControlKind::Picture ? control.hint() : control.caption();
+}
+
+// Whether the label names a sibling that Tab reaches.
+bool namesTabStop(const platform::Control& label, const platform::Control& parent) {
+    return label.labelFor && label.labelFor->parent() == &parent &&
+           label.labelFor->appearance.tabStop;
 }
 
 }  // namespace
@@ -70,22 +86,16 @@ Win32FormHost::~Win32FormHost() {
 }
 
 void Win32FormHost::registerClasses() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    bigIcon_ = loadAppIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = loadAppIcon(GetSystemMetrics(SM_CXSMICON));
-
+    // The icons are the window's own (setWindowIcons), at its DPI.
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.lpfnWndProc = windowProcedure;
-    form.hInstance = instance;
-    form.hIcon = bigIcon_.get();
-    form.hIconSm = smallIcon_.get();
+    form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form.lpszClassName = formClassName;
     RegisterClassExW(&form);
 
     WNDCLASSEXW child = form;
-    child.hIcon = child.hIconSm = nullptr;
     child.lpszClassName = panelClassName;
     RegisterClassExW(&child);
     child.lpszClassName = pictureClassName;
@@ -105,6 +115,7 @@ ControlWindow& Win32FormHost::addRecord(platform::Control& control) {
 void Win32FormHost::createWindow(platform::Control& form) {
     form_ = &form;
     live_ = true;
+    colours_ = ColourScheme(highContrastOn());
     registerClasses();
     ControlWindow& record = addRecord(form);
     // Hidden until showWindow; the window procedure announces it to the services at once. Its
@@ -125,10 +136,13 @@ void Win32FormHost::createWindow(platform::Control& form) {
     byWindow_[window] = &record;
     scale_ = DpiScale(windowDpi(window));
     resizeFrame();
-    useDarkTitleBar(window);
+    setWindowIcons(scale_.dpi());
+    useDarkTitleBar(window, !colours_.highContrast());
     tooltips_.create(window);
     for (platform::Control* child : form.children()) createTree(*child);
     orderSiblings(form);
+    // Focus rectangles show once the keyboard is used, or always if the user wants them.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     form.attach(this);
 }
 
@@ -162,7 +176,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
     record.settingByProgram = true;
     HWND window = CreateWindowExW(kind.exStyle,
                                   kind.className,
-                                  widen(control.caption()).c_str(),
+                                  widen(windowTextOf(control)).c_str(),
                                   style,
                                   bounds.left,
                                   bounds.top,
@@ -177,7 +191,7 @@ void Win32FormHost::createChild(ControlWindow& record) {
         throw platform::Error("The window of " + control.name() + " could not be created.");
     record.window = window;
     byWindow_[window] = &record;
-    if (isSubclassed(control.kind()))
+    if (isSubclassed(control))
         SetWindowSubclass(window, subclassProcedure, 1, reinterpret_cast<DWORD_PTR>(&record));
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control)), FALSE);
     if (control.kind() == ControlKind::CheckBox)
@@ -188,19 +202,27 @@ void Win32FormHost::createChild(ControlWindow& record) {
 
 void Win32FormHost::orderSiblings(const platform::Control& parent) {
     // Tab follows the order of the sibling windows: the tab stops go after the others, by tab
-    // order. Labels and pictures go last of all, so that the windows they overlap stay on top
-    // of them, as controls drawn on their parent would be.
-    std::vector<const platform::Control*> stops, drawnOnParent;
+    // order. Screen readers name a field after the static text before it, so a label that names
+    // one goes just before it. The other labels and the pictures go last of all, so that the
+    // windows they overlap stay on top of them, as controls drawn on their parent would be.
+    std::vector<const platform::Control*> stops, drawnOnParent, order;
     for (const platform::Control* child : parent.children()) {
-        if (child->appearance.tabStop) stops.push_back(child);
-        if (child->kind() == ControlKind::Label || child->kind() == ControlKind::Picture)
+        if (child->appearance.tabStop)
+            stops.push_back(child);
+        else if ((child->kind() == ControlKind::Label && !namesTabStop(*child, parent)) ||
+                 child->kind() == ControlKind::Picture)
             drawnOnParent.push_back(child);
     }
     std::stable_sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) {
         return a->appearance.tabOrder < b->appearance.tabOrder;
     });
-    stops.insert(stops.end(), drawnOnParent.begin(), drawnOnParent.end());
-    for (const platform::Control* child : stops)
+    for (const platform::Control* stop : stops) {
+        for (const platform::Control* child : parent.children())
+            if (child->labelFor == stop) order.push_back(child);
+        order.push_back(stop);
+    }
+    order.insert(order.end(), drawnOnParent.begin(), drawnOnParent.end());
+    for (const platform::Control* child : order)
         SetWindowPos(
             windowOf(*child), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -221,7 +243,6 @@ void Win32FormHost::showWindow() {
                      0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(window, SW_SHOW);
-        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
     } else {
         ShowWindow(window, SW_SHOW);
     }
@@ -259,14 +280,9 @@ ControlWindow* Win32FormHost::recordOf(HWND window) const {
     return it == byWindow_.end() ? nullptr : it->second;
 }
 
-platform::Colour Win32FormHost::backgroundBehind(const platform::Control& control) const {
-    const platform::Control* parent = control.parent();
-    return parent ? parent->appearance.background : control.appearance.background;
-}
-
 void Win32FormHost::setWindowText(ControlWindow& record) {
     record.settingByProgram = true;
-    SetWindowTextW(record.window, widen(record.control->caption()).c_str());
+    SetWindowTextW(record.window, widen(windowTextOf(*record.control)).c_str());
     record.settingByProgram = false;
     if (record.sizedToText) {
         const platform::Rect bounds = boundsOf(record);
@@ -293,10 +309,36 @@ void Win32FormHost::resizeFrame() {
         window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Win32FormHost::setWindowIcons(int dpi) {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    // The window keeps showing the old icons until it has the new ones.
+    Icon large = loadAppIcon(IconSize::Large, dpi), small = loadAppIcon(IconSize::Small, dpi);
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    largeIcon_ = std::move(large);
+    smallIcon_ = std::move(small);
+}
+
+void Win32FormHost::systemColoursChanged() {
+    HWND window = mainWindow_.handle();
+    if (!window) return;
+    colours_ = ColourScheme(highContrastOn());
+    useDarkTitleBar(window, !colours_.highContrast());
+    // The common controls keep their own copy of the system's colours.
+    for (auto& each : records_)
+        if (each->control != form_ && each->window)
+            SendMessageW(each->window, WM_SYSCOLORCHANGE, 0, 0);
+    if (HWND tips = tooltips_.window()) SendMessageW(tips, WM_SYSCOLORCHANGE, 0, 0);
+    RedrawWindow(
+        window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void Win32FormHost::changeDpi(int dpi, const RECT& suggested) {
     HWND window = mainWindow_.handle();
     if (!window) return;
     scale_ = DpiScale(dpi);
+    setWindowIcons(dpi);
     // The system's rectangle keeps the window under the mouse while it is dragged across.
     SetWindowPos(window,
                  nullptr,
@@ -324,10 +366,11 @@ void Win32FormHost::mirrorHotkey(ControlWindow& record) {
                  HKM_SETRULES,
                  field->invalidCombinations(),
                  MAKELPARAM(static_cast<BYTE>(field->replacementModifiers()), 0));
-    SendMessageW(record.window,
-                 HKM_SETHOTKEY,
-                 MAKEWORD(field->key() & 0xFF, static_cast<BYTE>(field->modifiers())),
-                 0);
+    // The control names an extended key after its number-pad twin unless it is told it is one;
+    // the model never carries the flag into the shortcut value.
+    BYTE modifiers = static_cast<BYTE>(field->modifiers());
+    if (isExtendedKey(field->key())) modifiers |= HOTKEYF_EXT;
+    SendMessageW(record.window, HKM_SETHOTKEY, MAKEWORD(field->key() & 0xFF, modifiers), 0);
     record.settingByProgram = false;
 }
 
@@ -360,7 +403,9 @@ void Win32FormHost::changed(platform::Control& control, platform::Property prope
             SendMessageW(window, BM_SETCHECK, control.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
         case platform::Property::Hint:
-            if (!isForm) tooltips_.set(window, control.hint());
+            if (isForm) break;
+            tooltips_.set(window, control.hint());
+            if (control.kind() == ControlKind::Picture) setWindowText(record);
             break;
         case platform::Property::Hotkey: mirrorHotkey(record); break;
     }

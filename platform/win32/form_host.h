@@ -10,6 +10,8 @@
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/pressable.h"
+#include "platform/win32/system_colours.h"
 #include "platform/win32/tooltips.h"
 
 namespace win32 {
@@ -31,6 +33,7 @@ struct ControlWindow {
 // the controls are mirrored into the windows; what the user does goes back through the
 // controls' user* calls. The layout's figures are at 96 DPI; the windows show them scaled to
 // the DPI of the monitor the main window is on, and are laid out again when that changes.
+// With high contrast on, the windows take the system's colours instead of the layout's.
 class Win32FormHost final : public platform::FormHost, public platform::ControlObserver {
 public:
     Win32FormHost(MainWindow& mainWindow, platform::Application& application);
@@ -51,6 +54,7 @@ public:
     HWND windowOf(const platform::Control& control) const;
     HWND tooltipWindow() const { return tooltips_.window(); }
     int dpi() const { return scale_.dpi(); }
+    const ColourScheme& colours() const { return colours_; }
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -65,6 +69,8 @@ private:
     void orderSiblings(const platform::Control& parent);
     platform::Rect boundsOf(ControlWindow& record);
     void setWindowText(ControlWindow& record);
+    void setWindowIcons(int dpi);
+    void systemColoursChanged();
     HFONT fontOf(const platform::Control& control);
     SIZE frameSizeAt(DpiScale scale) const;
     void resizeFrame();
@@ -73,13 +79,19 @@ private:
     void destroyWindow();
 
     ControlWindow* recordOf(HWND window) const;
-    platform::Colour backgroundBehind(const platform::Control& control) const;
 
     // Message handling, in form_messages.cpp.
     LRESULT ownWindowMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT formMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT subclassedMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The keyboard in the controls, in form_keyboard.cpp; false if the message is not theirs.
+    bool keyboardMessage(ControlWindow& record, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result);
     LRESULT typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam);
+    void keepFocusAfterKeyPress(const ControlWindow& record);
+    void finishHotkeyEntry(ControlWindow& record);
+
     void command(ControlWindow& child, WORD code);
     LRESULT childColours(ControlWindow& child, HDC dc);
     LRESULT drawItem(const DRAWITEMSTRUCT& item);
@@ -92,12 +104,13 @@ private:
     platform::Application& application_;
     GdiCache gdi_;
     DpiScale scale_;
+    ColourScheme colours_;
     Tooltips tooltips_;
     platform::Control* form_ = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> records_;
     std::unordered_map<const platform::Control*, ControlWindow*> byControl_;
     std::unordered_map<HWND, ControlWindow*> byWindow_;
-    Icon bigIcon_, smallIcon_;
+    Icon largeIcon_, smallIcon_;
     HWND focusWhenInactive_ = nullptr;
     bool shownOnce_ = false;
     bool live_ = false;  // controls may be touched: between createWindow and the end

@@ -22,13 +22,6 @@ std::string windowText(HWND window) {
     return narrow(text);
 }
 
-bool wantsDialogKeyItself(LPARAM lParam) {
-    // Enter and Escape reach the field as characters instead of becoming dialog commands.
-    const auto* message = reinterpret_cast<const MSG*>(lParam);
-    return message && message->message == WM_KEYDOWN &&
-           (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE);
-}
-
 }  // namespace
 
 template <class Handler>
@@ -105,6 +98,13 @@ LRESULT Win32FormHost::formMessage(ControlWindow& record, UINT message, WPARAM w
             if (!live_) break;
             changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SETTINGCHANGE:
+            // High contrast on or off: the colours, and the theme's title bar.
+            if (live_ && wParam == SPI_SETHIGHCONTRAST) systemColoursChanged();
+            break;
+        case WM_SYSCOLORCHANGE:
+            if (live_) systemColoursChanged();
+            break;
         case WM_DESTROY:
             mainWindow_.destroyed();
             application_.terminate();
@@ -127,9 +127,9 @@ LRESULT Win32FormHost::ownWindowMessage(ControlWindow& record, UINT message, WPA
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(window, &client);
-            const platform::Colour colour = control.kind() == ControlKind::Picture
-                                                ? backgroundBehind(control)
-                                                : control.appearance.background;
+            const ControlColours colours = colours_.of(control);
+            const platform::Colour colour =
+                control.kind() == ControlKind::Picture ? colours.behind : colours.background;
             FillRect(reinterpret_cast<HDC>(wParam), &client, gdi_.brush(colour));
             return 1;
         }
@@ -161,30 +161,22 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
                                          LPARAM lParam) {
     HWND window = record.window;
     if (!live_ || !window) return DefSubclassProc(window, message, wParam, lParam);
-    platform::Control& control = *record.control;
-    const ControlKind kind = control.kind();
+    LRESULT result = 0;
+    if (keyboardMessage(record, message, wParam, lParam, result)) return result;
+    const bool pressable = isPressable(*record.control);
     switch (message) {
-        case WM_CHAR:
-            if (kind == ControlKind::Edit && control.onKeyPress)
-                return typedCharacter(record, wParam, lParam);
-            break;
-        case WM_GETDLGCODE:
-            if ((kind == ControlKind::Edit || kind == ControlKind::HotkeyField) &&
-                wantsDialogKeyItself(lParam))
-                return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
-            break;
         case WM_SETCURSOR:
             if (setHandCursor(record, lParam)) return TRUE;
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            if (kind == ControlKind::FlatButton) record.focusBeforePress = GetFocus();
+            if (pressable) record.focusBeforePress = GetFocus();
             break;
         case WM_LBUTTONUP:
-            if (kind == ControlKind::FlatButton) {
-                // A flat button takes no focus: after the click it goes back where it was,
-                // unless the click handler moved it elsewhere.
-                const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            if (pressable) {
+                // A button takes no focus from the mouse: after the click it goes back where it
+                // was, unless the click handler moved it elsewhere.
+                result = DefSubclassProc(window, message, wParam, lParam);
                 HWND before = record.focusBeforePress;
                 record.focusBeforePress = nullptr;
                 if (GetFocus() == window && before && IsWindow(before) && IsWindowVisible(before))
@@ -197,35 +189,14 @@ LRESULT Win32FormHost::subclassedMessage(ControlWindow& record, UINT message, WP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT Win32FormHost::typedCharacter(ControlWindow& record, WPARAM wParam, LPARAM lParam) {
-    HWND window = record.window;
-    const auto unit = static_cast<wchar_t>(wParam);
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-        record.highSurrogate = unit;  // the handler sees the whole character with the second half
-        return 0;
-    }
-    char32_t key = unit;
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        if (!record.highSurrogate) return 0;
-        key = 0x10000 + ((static_cast<char32_t>(record.highSurrogate) - 0xD800) << 10) +
-              (unit - 0xDC00);
-    }
-    record.highSurrogate = 0;
-    record.control->onKeyPress(key);
-    if (key == 0) return 0;
-    // The edit box gets the character the handler left, as UTF-16.
-    if (key < 0x10000) return DefSubclassProc(window, WM_CHAR, key, lParam);
-    const char32_t offset = key - 0x10000;
-    DefSubclassProc(window, WM_CHAR, 0xD800 + (offset >> 10), lParam);
-    return DefSubclassProc(window, WM_CHAR, 0xDC00 + (offset & 0x3FF), lParam);
-}
-
 void Win32FormHost::command(ControlWindow& child, WORD code) {
     platform::Control& control = *child.control;
     switch (control.kind()) {
         case ControlKind::FlatButton:
+        case ControlKind::Picture:
             // A quick second click still counts as one more click.
-            if (code == BN_CLICKED || code == BN_DOUBLECLICKED) control.userClick();
+            if (isPressable(control) && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+                control.userClick();
             break;
         case ControlKind::CheckBox:
             if (code == BN_CLICKED) {
@@ -242,12 +213,13 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
             break;
         case ControlKind::HotkeyField:
             if (code == EN_CHANGE && !child.settingByProgram) {
-                if (auto* field = dynamic_cast<platform::HotkeyField*>(&control)) {
-                    const auto value =
-                        static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                const auto value =
+                    static_cast<WORD>(SendMessageW(child.window, HKM_GETHOTKEY, 0, 0));
+                // While only modifiers are held the entry is not a hotkey yet.
+                auto* field = dynamic_cast<platform::HotkeyField*>(&control);
+                if (field && LOBYTE(value) != 0)
                     field->userSetHotkey(LOBYTE(value),
                                          static_cast<platform::FieldModifiers>(HIBYTE(value)));
-                }
             }
             break;
         default: break;
@@ -256,10 +228,10 @@ void Win32FormHost::command(ControlWindow& child, WORD code) {
 
 LRESULT Win32FormHost::childColours(ControlWindow& child, HDC dc) {
     const platform::Control& control = *child.control;
-    const platform::Colour background = control.kind() == ControlKind::Edit
-                                            ? control.appearance.background
-                                            : backgroundBehind(control);
-    SetTextColor(dc, toColorRef(control.appearance.textColour));
+    const ControlColours colours = colours_.of(control);
+    const platform::Colour background =
+        control.kind() == ControlKind::Edit ? colours.background : colours.behind;
+    SetTextColor(dc, toColorRef(colours.text));
     SetBkColor(dc, toColorRef(background));
     return reinterpret_cast<LRESULT>(gdi_.brush(background));
 }
@@ -268,10 +240,13 @@ LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
     ControlWindow* child = recordOf(item.hwndItem);
     if (!child) return FALSE;
     const platform::Control& control = *child->control;
+    const ControlColours colours = colours_.of(control);
     if (control.kind() == ControlKind::FlatButton)
-        paintFlatButton(item, control, gdi_, scale_);
+        paintFlatButton(item, control, colours, gdi_, scale_);
+    else if (control.kind() == ControlKind::Picture)
+        paintPictureButton(item, control, colours, gdi_, scale_);
     else if (control.kind() == ControlKind::Label)
-        paintLabel(item, control, backgroundBehind(control), gdi_, scale_);
+        paintLabel(item, control, colours, gdi_, scale_);
     else
         return FALSE;
     return TRUE;
@@ -290,7 +265,7 @@ void Win32FormHost::paint(ControlWindow& record) {
                      control.appearance.stretch,
                      scale_);
     else if (control.kind() == ControlKind::Panel)
-        paintPanelCaption(dc, client, control, gdi_, scale_);
+        paintPanelCaption(dc, client, control, colours_.of(control).text, gdi_, scale_);
     EndPaint(record.window, &ps);
 }
 

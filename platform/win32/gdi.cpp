@@ -60,12 +60,4 @@ HBITMAP GdiCache::picture(platform::PictureId id) {
     return it->second.get();
 }
 
-Icon loadAppIcon(int size) {
-    HANDLE icon =
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0);
-    // Built without artwork: a private copy of the system's icon, so it can be destroyed alike.
-    if (!icon) return Icon(CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)));
-    return Icon(static_cast<HICON>(icon));
-}
-
 }  // namespace win32

@@ -27,7 +27,4 @@ private:
     std::map<platform::PictureId, GdiObject<HBITMAP>> pictures_;
 };
 
-// The application's icon at the given size, or the system's default icon.
-Icon loadAppIcon(int size);
-
 }  // namespace win32

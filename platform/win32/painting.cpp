@@ -7,13 +7,18 @@ namespace win32 {
 
 namespace {
 
-platform::Colour halfway(platform::Colour a, platform::Colour b) {
-    platform::Colour result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const platform::Colour mixed = (((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2;
-        result |= mixed << shift;
-    }
-    return result;
+bool showsFocus(const DRAWITEMSTRUCT& item) {
+    return (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
+}
+
+// The dotted rectangle inverts what is under it, so it shows on any colour; the device
+// context's text and background colours must be black and white for that.
+void drawFocusRectangle(HDC dc, const RECT& box) {
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+    DrawFocusRect(dc, &box);
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
 }
 
 UINT labelFormat(const platform::Control& label) {
@@ -22,22 +27,27 @@ UINT labelFormat(const platform::Control& label) {
 
 }  // namespace
 
-void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button, GdiCache& gdi,
-                     DpiScale scale) {
+void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button,
+                     const ControlColours& colours, GdiCache& gdi, DpiScale scale) {
     const platform::Appearance& look = button.appearance;
     HDC dc = item.hDC;
     RECT box = item.rcItem;
-    FillRect(dc, &box, gdi.brush(look.borderColour));
+    const bool focusShown = showsFocus(item);
+    FillRect(dc, &box, gdi.brush(focusShown ? colours.focusBorder : colours.border));
     const int border = scale.length(1 + look.bevelWidth);
     InflateRect(&box, -border, -border);
-    FillRect(dc, &box, gdi.brush(look.background));
+    FillRect(dc, &box, gdi.brush(colours.background));
+    if (focusShown) {
+        RECT cue = box;
+        InflateRect(&cue, -1, -1);
+        drawFocusRectangle(dc, cue);
+    }
 
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     if (item.itemState & ODS_SELECTED) OffsetRect(&box, 1, 1);
     const SelectedObject font(dc, gdi.font(scale.length(look.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(
-        dc, toColorRef(disabled ? halfway(look.textColour, look.background) : look.textColour));
+    SetTextColor(dc, toColorRef(disabled ? colours.disabledText : colours.text));
     const std::wstring caption = widen(button.caption());
     DrawTextW(dc,
               caption.c_str(),
@@ -47,13 +57,13 @@ void paintFlatButton(const DRAWITEMSTRUCT& item, const platform::Control& button
 }
 
 void paintLabel(const DRAWITEMSTRUCT& item, const platform::Control& label,
-                platform::Colour background, GdiCache& gdi, DpiScale scale) {
+                const ControlColours& colours, GdiCache& gdi, DpiScale scale) {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
-    FillRect(dc, &box, gdi.brush(background));
+    FillRect(dc, &box, gdi.brush(colours.behind));
     const SelectedObject font(dc, gdi.font(scale.length(label.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, toColorRef(label.appearance.textColour));
+    SetTextColor(dc, toColorRef(colours.text));
     const std::wstring text = widen(label.caption());
     const int length = static_cast<int>(text.size());
     const UINT format = labelFormat(label);
@@ -103,12 +113,23 @@ void paintPicture(HDC dc, const RECT& box, HBITMAP bitmap, bool stretch, DpiScal
     }
 }
 
-void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel, GdiCache& gdi,
-                       DpiScale scale) {
+void paintPictureButton(const DRAWITEMSTRUCT& item, const platform::Control& picture,
+                        const ControlColours& colours, GdiCache& gdi, DpiScale scale) {
+    FillRect(item.hDC, &item.rcItem, gdi.brush(colours.behind));
+    paintPicture(item.hDC,
+                 item.rcItem,
+                 gdi.picture(picture.appearance.picture),
+                 picture.appearance.stretch,
+                 scale);
+    if (showsFocus(item)) drawFocusRectangle(item.hDC, item.rcItem);
+}
+
+void paintPanelCaption(HDC dc, const RECT& box, const platform::Control& panel,
+                       platform::Colour text, GdiCache& gdi, DpiScale scale) {
     if (panel.caption().empty()) return;
     const SelectedObject font(dc, gdi.font(scale.length(panel.appearance.fontHeight)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, toColorRef(panel.appearance.textColour));
+    SetTextColor(dc, toColorRef(text));
     const std::wstring caption = widen(panel.caption());
     RECT area = box;
     DrawTextW(dc,

@@ -1,20 +1,19 @@
 #include "platform/win32/tray.h"
 
-#include <shellapi.h>
+#include <windowsx.h>
 
-#include "platform/win32/handles.h"
+#include <algorithm>
+#include <iterator>
+
+#include "platform/win32/app_icon.h"
+#include "platform/win32/screen_dpi.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
 
-namespace {
-constexpr UINT iconId = 1;
-constexpr UINT callbackMessage = WM_APP + 1;
-}  // namespace
-
 Win32Tray::Win32Tray(MainWindow& mainWindow)
     : mainWindow_(mainWindow),
-      icon_(loadAppIcon(GetSystemMetrics(SM_CXSMICON))),
+      icon_(loadAppIcon(IconSize::Small, screenDpi())),
       // The shell broadcasts this when Explorer restarts; icons must be added again.
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
     mainWindow_.addHandler(*this);
@@ -22,27 +21,44 @@ Win32Tray::Win32Tray(MainWindow& mainWindow)
 
 Win32Tray::~Win32Tray() { removeIcon(); }
 
-bool Win32Tray::notify(DWORD action, HWND window) {
+NOTIFYICONDATAW Win32Tray::iconData(HWND window) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window;
     data.uID = iconId;
-    data.uFlags = NIF_ICON | NIF_MESSAGE;
+    // Version 4 shows the tooltip only when asked to.
+    data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP | NIF_SHOWTIP;
     data.uCallbackMessage = callbackMessage;
     data.hIcon = icon_.get();
-    return Shell_NotifyIconW(action, &data) != FALSE;
+    const std::size_t length = std::min(tip_.size(), std::size(data.szTip) - 1);
+    std::copy_n(tip_.begin(), length, data.szTip);
+    data.uVersion = NOTIFYICON_VERSION_4;
+    return data;
 }
 
-bool Win32Tray::addIcon() {
+bool Win32Tray::add(HWND window) {
+    NOTIFYICONDATAW data = iconData(window);
+    if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
+    clickPending_ = false;
+    // An older shell keeps the first protocol: mouse messages only, the menu at the cursor.
+    version4_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+    return true;
+}
+
+bool Win32Tray::addIcon(const std::string& tip) {
     HWND window = mainWindow_.handle();
     if (!window || shown_) return shown_;
-    shown_ = notify(NIM_ADD, window);
+    tip_ = widen(tip);
+    shown_ = add(window);
     return shown_;
 }
 
 void Win32Tray::removeIcon() {
     if (!shown_) return;
-    if (HWND window = mainWindow_.handle()) notify(NIM_DELETE, window);
+    if (HWND window = mainWindow_.handle()) {
+        NOTIFYICONDATAW data = iconData(window);
+        Shell_NotifyIconW(NIM_DELETE, &data);
+    }
     shown_ = false;
 }
 
@@ -69,7 +85,8 @@ platform::Point Win32Tray::cursorPosition() {
 
 void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) {
     HWND window = mainWindow_.handle();
-    if (!window) return;
+    // One menu at a time: Enter on the icon can ask twice.
+    if (!window || menuOpen_) return;
     Menu menu(CreatePopupMenu());
     if (!menu) return;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -80,6 +97,7 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
     }
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(window);
+    menuOpen_ = true;
     const UINT chosen =
         static_cast<UINT>(TrackPopupMenu(menu.get(),
                                          TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
@@ -88,34 +106,75 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
                                          0,
                                          window,
                                          nullptr));
+    menuOpen_ = false;
     PostMessageW(window, WM_NULL, 0, 0);
     menu.reset();
     if (chosen >= 1 && chosen <= items.size() && items[chosen - 1]->onClick)
         items[chosen - 1]->onClick();
 }
 
-bool Win32Tray::handleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-    if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-        if (shown_) notify(NIM_ADD, mainWindow_.handle());
-        result = 0;
-        return true;
-    }
-    if (message != callbackMessage) return false;
-    result = 0;
-    switch (LOWORD(lParam)) {
+void Win32Tray::requestMenu(platform::Point at) {
+    if (onMenuRequest) onMenuRequest(at);
+}
+
+void Win32Tray::iconEvent(UINT event, platform::Point at) {
+    switch (event) {
+        case WM_CONTEXTMENU:
+            // Version 4: a right click, at the cursor, or the menu key or Shift+F10, at the icon.
+            requestMenu(at);
+            break;
+        case NIN_KEYSELECT:
+            // Enter or Space on the icon, reached with Win+B and the arrows.
+            requestMenu(at);
+            break;
+        case NIN_SELECT:
+            // After a left click it is the click's, which does nothing; else Enter chose the icon.
+            if (!clickPending_) requestMenu(at);
+            clickPending_ = false;
+            break;
+        case WM_LBUTTONDOWN: clickPending_ = version4_; break;
         case WM_RBUTTONUP:
-            if (onRightClick) onRightClick(cursorPosition());
+            // The first protocol has no WM_CONTEXTMENU; version 4 sends one after this.
+            if (!version4_) requestMenu(cursorPosition());
             break;
         case WM_LBUTTONDBLCLK:
+            clickPending_ = version4_;
             if (onDoubleClick) onDoubleClick();
             break;
         default: break;
     }
+}
+
+bool Win32Tray::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+        if (shown_) add(mainWindow_.handle());
+        result = 0;
+        return true;
+    }
+    if (message == WM_DPICHANGED) {
+        // The window's new DPI; the window itself goes on to handle the message.
+        icon_ = loadAppIcon(IconSize::Small, HIWORD(wParam));
+        if (shown_) {
+            NOTIFYICONDATAW data = iconData(mainWindow_.handle());
+            data.uFlags = NIF_ICON;
+            Shell_NotifyIconW(NIM_MODIFY, &data);
+        }
+        return false;
+    }
+    if (message != callbackMessage) return false;
+    result = 0;
+    // Version 4: the event in the low word, the point (cursor or icon) in wParam. The first
+    // protocol: the mouse message is lParam itself.
+    const platform::Point at{GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)};
+    iconEvent(version4_ ? LOWORD(lParam) : static_cast<UINT>(lParam), at);
     return true;
 }
 
 void Win32Tray::windowDestroyed(HWND window) {
-    if (shown_) notify(NIM_DELETE, window);
+    if (shown_) {
+        NOTIFYICONDATAW data = iconData(window);
+        Shell_NotifyIconW(NIM_DELETE, &data);
+    }
     shown_ = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 
 #include "platform/errors.h"
@@ -134,6 +136,15 @@ platform::Rect rectInParent(Window window) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+Window previousSibling(Window window) { return handle(GetWindow(hwnd(window), GW_HWNDPREV)); }
+
+Window focusedWindow(Window anyWindowOfTheThread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(hwnd(anyWindowOfTheThread), nullptr);
+    return thread && GetGUIThreadInfo(thread, &info) ? handle(info.hwndFocus) : 0;
+}
+
 unsigned long styleOf(Window window) {
     return static_cast<unsigned long>(GetWindowLongPtrW(hwnd(window), GWL_STYLE));
 }
@@ -144,6 +155,16 @@ void click(Window window) {
     const LPARAM at = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
     PostMessageW(hwnd(window), WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(hwnd(window), WM_LBUTTONUP, 0, at);
+}
+
+std::pair<int, int> editSelection(Window window) {
+    // The packed answer, as pointers do not reach another process.
+    const auto packed = static_cast<DWORD>(SendMessageW(hwnd(window), EM_GETSEL, 0, 0));
+    return {LOWORD(packed), HIWORD(packed)};
+}
+
+void selectInEdit(Window window, int first, int pastLast) {
+    SendMessageW(hwnd(window), EM_SETSEL, static_cast<WPARAM>(first), pastLast);
 }
 
 unsigned short hotkeyOf(Window window) {
@@ -242,6 +263,32 @@ void pressKeys(int modifiers, unsigned short virtualKey) {
     for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it)
         if (modifiers & it->first) inputs.push_back(key(it->second, true));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::string clipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = win32::narrow(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const std::string& text) {
+    const std::wstring wide = win32::widen(text);
+    if (!OpenClipboard(nullptr)) throw platform::Error("the clipboard cannot be opened");
+    EmptyClipboard();
+    // Once set, the memory is the clipboard's.
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
+        std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
 }
 
 platform::Colour screenPixel(int x, int y) {

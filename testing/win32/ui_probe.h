@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -26,11 +27,18 @@ platform::Point clientSize(Window window);
 // The window's rectangle in its parent's client coordinates.
 platform::Rect rectInParent(Window window);
 Window parentOf(Window window);
+// The sibling just before it in the z order (the order of Tab and of screen readers); 0 if none.
+Window previousSibling(Window window);
+// The window that has the keyboard focus in the thread of this window; 0 if none.
+Window focusedWindow(Window anyWindowOfTheThread);
 unsigned long styleOf(Window window);
 
 // A click as the user makes it on that window, in its centre.
 void click(Window window);
 void setText(Window window, const std::string& text);
+// The selected characters of an edit box: first and one past the last.
+std::pair<int, int> editSelection(Window window);
+void selectInEdit(Window window, int first, int pastLast);
 // What a hotkey-entry control holds: the key code, and its modifier set in the high byte.
 unsigned short hotkeyOf(Window window);
 void postClose(Window window);
@@ -56,6 +64,10 @@ void usePhysicalPixels();
 // Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2,
 // Shift 4).
 void pressKeys(int modifiers, unsigned short virtualKey);
+
+// The clipboard's text; empty when it holds none.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
 
 // The screen pixel's colour as 0xRRGGBB.
 platform::Colour screenPixel(int x, int y);

@@ -130,8 +130,6 @@ TEST_F(HotkeysTest, NextSlideFieldRefusesShiftCombinations) {
         form->HotKey2.userPress('K', c.typed);
         EXPECT_EQ(form->HotKey2.modifiers(), c.typed) << int(c.typed);
     }
-    EXPECT_FALSE(form->HotKey1.appearance.tabStop);
-    EXPECT_FALSE(form->HotKey2.appearance.tabStop);
 }
 
 TEST_F(HotkeysTest, ALoadedModifierSetBecomesTheReplacement) {

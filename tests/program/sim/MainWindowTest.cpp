@@ -64,17 +64,70 @@ TEST_F(MainWindowTest, ClicksOnTheBackgroundTakeTheFocusToTheHiddenField) {
     }
 }
 
-TEST_F(MainWindowTest, TabOrderHoldsTheThreeEditBoxesOnly) {
+// Tab goes through the window as it reads. A backend walks the tree, parents before children,
+// and orders siblings by tab order: both give the same sequence here.
+TEST_F(MainWindowTest, TabReachesEveryButtonFieldAndSavePictureAsTheWindowReads) {
     start();
-    std::vector<std::pair<int, std::string>> stops;
+    std::vector<std::string> inTree;
+    std::vector<int> orders;
     std::function<void(platform::Control&)> walk = [&](platform::Control& c) {
-        if (c.appearance.tabStop) stops.emplace_back(c.appearance.tabOrder, c.name());
+        if (c.appearance.tabStop) {
+            inTree.push_back(c.name());
+            orders.push_back(c.appearance.tabOrder);
+        }
         for (platform::Control* child : c.children()) walk(*child);
     };
     walk(form->Form);
-    std::sort(stops.begin(), stops.end());
-    EXPECT_EQ(stops,
-              (std::vector<std::pair<int, std::string>>{{0, "Edit1"}, {1, "Edit2"}, {2, "Edit3"}}));
+    EXPECT_EQ(inTree,
+              (std::vector<std::string>{"SRColorButton2",
+                                        "Button4",
+                                        "HotKey1",
+                                        "HotKey2",
+                                        "Image1",
+                                        "Button3",
+                                        "SRColorButton1",
+                                        "Button1",
+                                        "Button6",
+                                        "Button8",
+                                        "Edit1",
+                                        "Button7",
+                                        "Button9",
+                                        "Edit2",
+                                        "Button10",
+                                        "Image2"}));
+    EXPECT_TRUE(std::is_sorted(orders.begin(), orders.end()));
+    // The field that takes the focus away is out of Tab's reach, as are the hidden controls.
+    for (const platform::Control* c : {&form->Edit3, &form->Button5, &form->controlpptx})
+        EXPECT_FALSE(c->appearance.tabStop) << c->name();
+}
+
+TEST_F(MainWindowTest, TheKeyboardStartsInTheWidthField) {
+    start();
+    EXPECT_EQ(sim.host().focused(), &form->Edit1);
+}
+
+// Screen readers take a field's name from its label; the label goes just before the field, so
+// it must not cover a sibling that would then be drawn under it.
+TEST_F(MainWindowTest, EachFieldHasItsLabelAndTheLabelsCoverNoSibling) {
+    start();
+    const std::pair<const platform::Control*, const platform::Control*> named[] = {
+        {&form->Label3, &form->HotKey1},
+        {&form->Label4, &form->HotKey2},
+        {&form->Label5, &form->Edit1},
+        {&form->Label6, &form->Edit2},
+    };
+    for (const auto& [label, field] : named) {
+        EXPECT_EQ(label->labelFor, field) << label->name();
+        EXPECT_EQ(label->parent(), field->parent()) << label->name();
+        const platform::Rect a = label->appearance.bounds;
+        for (const platform::Control* sibling : label->parent()->children()) {
+            if (sibling == label) continue;
+            const platform::Rect b = sibling->appearance.bounds;
+            const bool overlap =
+                a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(overlap) << label->name() << " covers " << sibling->name();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EditsAndHotkeyChangesShowTheirSavePictures) {
@@ -95,6 +148,7 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
     EXPECT_TRUE(form->inTray());
     EXPECT_TRUE(sim.tray().iconShown());
     EXPECT_EQ(sim.tray().addIconCalls(), 1);
+    EXPECT_EQ(sim.tray().tip(), "Calvetta V2.4");
     EXPECT_FALSE(sim.tray().mainWindowVisible());
 
     // Timers and hotkeys keep working in the tray; focus cannot go to a hidden window.

@@ -194,25 +194,47 @@ TEST_F(ResizingTest, AStepPastTheIntegerRangeIsReportedNotWrapped) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"'2147483648' is not a valid integer value."});
 }
 
-TEST_F(ResizingTest, TheKeyFilterPassesDigitsAndBackspaceOnly) {
+TEST_F(ResizingTest, TheKeyFilterPassesDigitsBackspaceAndTheEditShortcutsOnly) {
     start();
     form->Edit1.setText("12");
     for (char32_t key : {U'3', U'\b', U'0', U'9'}) form->Edit1.userType(key);
     EXPECT_EQ(form->Edit1.text(), "1209");
     EXPECT_TRUE(sim.application().boxes().empty());
 
-    for (char32_t key : {U'a', U'-', U' ', U'\x01', U'\u00FC'}) form->Edit2.userType(key);
+    // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z are the edit box's own commands.
+    for (char32_t key : {U'\x01', U'\x03', U'\x16', U'\x18', U'\x1A'}) form->Edit1.userType(key);
+    EXPECT_EQ(form->Edit1.text(), "1209");
+    EXPECT_TRUE(sim.application().boxes().empty());
+
+    // Other control characters from key combinations are refused as any other character.
+    for (char32_t key : {U'a', U'-', U' ', U'\x02', U'\x7F', U'\u00FC'}) form->Edit2.userType(key);
     EXPECT_EQ(form->Edit2.text(), "720");
     EXPECT_EQ(boxTexts(),
               (std::vector<std::string>{"key: a is not numeric",
                                         "key: - is not numeric",
                                         "key:   is not numeric",
-                                        "key: \x01 is not numeric",
+                                        "key: \x02 is not numeric",
+                                        "key: \x7F is not numeric",
                                         "key: \xC3\xBC is not numeric"}));
     for (const auto& box : sim.application().boxes()) {
         EXPECT_EQ(box.kind, sim::SimApplication::Box::Kind::Message);
         EXPECT_EQ(box.caption, "Calvetta V2.4");
     }
+}
+
+// Ctrl+V passes the key filter; the pasted text is checked where the size is used, as a typed
+// one is.
+TEST_F(ResizingTest, APastedTextIsCheckedWhereTheSizeIsUsed) {
+    startPowerPoint();
+    start();
+    form->Edit1.userType(static_cast<char32_t>(platform::EditShortcut::Paste));
+    form->Edit1.userSetText("12a");  // what the edit box holds after the paste
+    EXPECT_TRUE(sim.application().boxes().empty());
+    EXPECT_TRUE(form->Image2.visible());
+    const platform::Rect before = frame();
+    form->Button1.userClick();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"'12a' is not a valid integer value."});
+    EXPECT_EQ(frame(), before);
 }
 
 // The timer keeps ticking inside the box's own loop and raises the same error each time: it is

@@ -1,5 +1,6 @@
-// What the user can type or paste into the size fields: anything but digits and backspace is
-// refused by name, and a size that is no 32-bit integer is reported, never used.
+// What the user can type or paste into the size fields: anything but digits, backspace and the
+// edit shortcuts is refused by name, and a size that is no 32-bit integer is reported, never
+// used.
 #include "tests/program/sim/VantrelFixture.h"
 
 #include <functional>
@@ -8,10 +9,10 @@ namespace {
 
 using BadTyping = VantrelTest;
 
-TEST_F(BadTyping, EveryCharacterButDigitsAndBackspaceIsRefusedByName) {
+TEST_F(BadTyping, EveryCharacterButDigitsBackspaceAndEditShortcutsIsRefusedByName) {
     std::vector<std::pair<char32_t, std::string>> refused;
     for (char32_t c = 1; c <= 127; ++c)
-        if (c != 8 && (c < '0' || c > '9'))
+        if (c != 8 && (c < '0' || c > '9') && !platform::isEditShortcut(c))
             refused.emplace_back(c, std::string(1, static_cast<char>(c)));
     refused.insert(refused.end(),
                    {{U'\u00FC', "\xC3\xBC"},
@@ -33,10 +34,12 @@ TEST_F(BadTyping, EveryCharacterButDigitsAndBackspaceIsRefusedByName) {
     }
     EXPECT_FALSE(form->Image2.visible());
 
-    // Digits and backspace pass without a word.
+    // Digits and backspace pass without a word, and so do Ctrl+A, C, V, X and Z, which the edit
+    // box carries out instead of typing them.
     sim.application().clearBoxes();
     for (char32_t c = '0'; c <= '9'; ++c) form->Edit1.userType(c);
     form->Edit1.userType(8);
+    for (char32_t c : {U'\x01', U'\x03', U'\x16', U'\x18', U'\x1A'}) form->Edit1.userType(c);
     EXPECT_EQ(form->Edit1.text(), "1188012345678");
     EXPECT_TRUE(sim.application().boxes().empty());
 }

@@ -1,4 +1,5 @@
-// Typing into the size fields of the real program: anything but digits is refused with a box
+// Typing into the size fields of the real program: anything but digits (and the edit shortcuts,
+// Ctrl+A, C, V, X and Z) is refused with a box
 // and leaves the text as it was; sizes past 32 bits are reported and never move PowerPoint.
 #include "platform/utf8.h"
 #include "tests/reliability/wine/PowerPointBeside.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(BadTyping, NonDigitsAreRefusedWithABoxAndLeaveTheTextAsItWas) {
     const char32_t refused[] = {
-        U'a', U' ', U'-', U'.', U'+', U'\u00E9', U'\u20AC', U'\U0001F600', U'\x01'};
+        U'a', U' ', U'-', U'.', U'+', U'\u00E9', U'\u20AC', U'\U0001F600', U'\x02'};
     for (char32_t c : refused) {
         SCOPED_TRACE(static_cast<unsigned>(c));
         EXPECT_EQ(reportOf([&] { probe::typeCharacter(width, c); }),

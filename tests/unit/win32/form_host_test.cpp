@@ -1,6 +1,7 @@
 // The form host: the form's controls as real windows, mirrored both ways, and scaled by DPI.
 #include <string>
 
+#include "platform/win32/app_icon.h"
 #include "platform/win32/window_dpi.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
@@ -191,14 +192,6 @@ TEST_F(FormHostTest, HotkeyFieldMirrorsTheModelBothWays) {
     EXPECT_GE(hotkeyChanges, 1);
 }
 
-TEST_F(FormHostTest, TabMovesBetweenTheEditBoxesOnly) {
-    create();
-    HWND formWindow = main.handle();
-    EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(edit), FALSE), windowOf(hiddenEdit));
-    EXPECT_EQ(GetNextDlgTabItem(formWindow, windowOf(hiddenEdit), FALSE), windowOf(edit));
-    EXPECT_FALSE(GetWindowLongW(windowOf(hotkey), GWL_STYLE) & WS_TABSTOP);
-}
-
 TEST_F(FormHostTest, FocusIsRefusedWhileTheWindowIsHidden) {
     create();
     EXPECT_FALSE(edit.setFocus());
@@ -315,6 +308,25 @@ TEST_F(FormHostTest, AnotherDpiScalesTheWindowItsControlsAndTheirFonts) {
     EXPECT_EQ(button96.left, 128);
     EXPECT_EQ(button96.bottom, 23);
     EXPECT_EQ(fontHeightOf(windowOf(button)), -11);
+}
+
+TEST_F(FormHostTest, TheWindowsIconsAreLoadedForItsDpi) {
+    create();
+    HWND window = main.handle();
+    const auto iconsAre = [&](int small, int large) {
+        EXPECT_EQ(
+            iconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0))),
+            small);
+        EXPECT_EQ(iconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0))),
+                  large);
+    };
+    iconsAre(16, 32);
+    EXPECT_EQ(win32::iconPixels(win32::IconSize::Small, 144), 24);
+    EXPECT_EQ(win32::iconPixels(win32::IconSize::Large, 144), 48);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&frame));
+    iconsAre(24, 48);
 }
 
 }  // namespace

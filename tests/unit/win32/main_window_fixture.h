@@ -16,8 +16,9 @@
 #include "testing/win32/message_pump.h"
 
 // The program's main window with every service that hangs on it, and a small form: a panel
-// holding a label, a flat button, an edit box and a hotkey field, a second edit box on the
-// form and a hidden check box. create() makes the windows.
+// holding a label, a flat button, an edit box that the label names, a hotkey field and a
+// picture that saves, a second edit box on the form out of Tab's reach and a hidden check box.
+// Tab goes button, hotkey field, edit box, picture. create() makes the windows.
 class MainWindowFixture : public ::testing::Test {
 protected:
     using Control = platform::Control;
@@ -35,20 +36,30 @@ protected:
         button.appearance.bounds = {128, 4, 248, 23};
         button.setCaption("Rightsize now!");
         button.onClick = [this] { ++clicks; };
+        button.appearance.tabStop = true;
+        button.appearance.tabOrder = 0;
+        label.labelFor = &edit;
         edit.appearance.bounds = {155, 88, 221, 107};
         edit.appearance.tabStop = true;
-        edit.appearance.tabOrder = 0;
+        edit.appearance.tabOrder = 2;
         hiddenEdit.appearance.bounds = {700, 243, 821, 264};
-        hiddenEdit.appearance.tabStop = true;
-        hiddenEdit.appearance.tabOrder = 1;
         edit.setText("0");
+        // The program's key filter: digits and the edit shortcuts pass.
         edit.onKeyPress = [this](char32_t& key) {
             seenKeys.push_back(key);
-            if (key < '0' || key > '9') key = 0;
+            if ((key < '0' || key > '9') && !platform::isEditShortcut(key)) key = 0;
         };
         edit.onChange = [this] { ++editChanges; };
         hotkey.appearance.bounds = {128, 109, 248, 128};
+        hotkey.appearance.tabStop = true;
+        hotkey.appearance.tabOrder = 1;
         hotkey.onChange = [this] { ++hotkeyChanges; };
+        picture.appearance.bounds = {4, 4, 22, 22};
+        picture.appearance.picture = platform::PictureId::Save;
+        picture.appearance.tabStop = true;
+        picture.appearance.tabOrder = 3;
+        picture.setHint("Save values to C:\\Vantrel.ini");
+        picture.onClick = [this] { ++pictureClicks; };
         check.appearance.bounds = {600, 10, 700, 27};
         check.setCaption("Hook active");
         check.setVisible(false);
@@ -59,6 +70,16 @@ protected:
         editChanges = 0;
     }
     HWND windowOf(const Control& c) const { return host.windowOf(c); }
+
+    // An icon's width in pixels; 0 for no icon.
+    static int iconWidth(HICON icon) {
+        ICONINFO info{};
+        if (!icon || !GetIconInfo(icon, &info)) return 0;
+        const win32::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        return bitmap.bmWidth;
+    }
 
     static std::string textOf(HWND window) {
         wchar_t buffer[512];
@@ -83,10 +104,12 @@ protected:
     Control button{"Button1", ControlKind::FlatButton, &panel};
     Control edit{"Edit1", ControlKind::Edit, &panel};
     platform::HotkeyField hotkey{"HotKey1", &panel};
+    Control picture{"Image2", ControlKind::Picture, &panel};
     Control hiddenEdit{"Edit3", ControlKind::Edit, &form};
     Control check{"controlpptx", ControlKind::CheckBox, &form};
 
     int clicks = 0;
+    int pictureClicks = 0;
     int editChanges = 0;
     int hotkeyChanges = 0;
     std::u32string seenKeys;
