@@ -27,7 +27,11 @@ void setText(HKEY root, const std::wstring& path, const wchar_t* name, const std
     ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &raw, nullptr),
               ERROR_SUCCESS);
     const win32::RegistryKey key(raw);
-    RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    RegSetValueExW(key.get(),
+                   name,
+                   0,
+                   REG_SZ,
+                   reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
@@ -47,8 +51,14 @@ void collect(HKEY root, const std::wstring& path, std::map<std::wstring, std::ws
     for (DWORD i = 0;; ++i) {
         wchar_t name[256], data[1024];
         DWORD nameLength = 256, dataBytes = sizeof data - sizeof(wchar_t), type = 0;
-        if (RegEnumValueW(key.get(), i, name, &nameLength, nullptr, &type,
-                          reinterpret_cast<BYTE*>(data), &dataBytes) != ERROR_SUCCESS)
+        if (RegEnumValueW(key.get(),
+                          i,
+                          name,
+                          &nameLength,
+                          nullptr,
+                          &type,
+                          reinterpret_cast<BYTE*>(data),
+                          &dataBytes) != ERROR_SUCCESS)
             break;
         data[dataBytes / sizeof(wchar_t)] = 0;
         out[path + L"|" + name] = data;
@@ -70,18 +80,20 @@ protected:
         for (HKEY root : Roots) {
             setText(root, ProgIdKey, nullptr, L"Microsoft PowerPoint Application");
             setText(root, std::wstring(ProgIdKey) + L"\\CLSID", nullptr, OtherClass);
-            setText(root, std::wstring(ProgIdKey) + L"\\CurVer", nullptr,
-                    L"PowerPoint.Application.16");
-            setText(root, std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass +
-                              L"\\LocalServer32",
-                    nullptr, L"C:\\Office\\POWERPNT.EXE /automation");
+            setText(
+                root, std::wstring(ProgIdKey) + L"\\CurVer", nullptr, L"PowerPoint.Application.16");
+            setText(root,
+                    std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass + L"\\LocalServer32",
+                    nullptr,
+                    L"C:\\Office\\POWERPNT.EXE /automation");
         }
         before = registration();
     }
     void TearDown() override {
         for (HKEY root : Roots) {
             RegDeleteTreeW(root, ProgIdKey);
-            RegDeleteTreeW(root, (std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass).c_str());
+            RegDeleteTreeW(root,
+                           (std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass).c_str());
         }
     }
 
