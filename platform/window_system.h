@@ -25,7 +25,8 @@ public:
     virtual bool isMinimised(WindowHandle window) = 0;
     virtual bool isMaximised(WindowHandle window) = 0;
     // Takes a maximised window back to its restored place, with its restored top-left and this
-    // size, in one request as moveWindow makes it.
+    // size, in one request as moveWindow makes it. Where the system will not place the window
+    // (Wine does not place another process's), it is only restored: a later moveWindow sizes it.
     virtual void restore(WindowHandle window, int width, int height) = 0;
     // The system reports the window's thread as not responding.
     virtual bool isHung(WindowHandle window) = 0;

@@ -42,12 +42,16 @@ void Win32WindowSystem::restore(platform::WindowHandle window, int width, int he
     // top-left stays where the window was before it was maximised.
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    if (!GetWindowPlacement(toHwnd(window), &placement)) return;
-    placement.flags = WPF_ASYNCWINDOWPLACEMENT;
-    placement.showCmd = SW_SHOWNOACTIVATE;
-    placement.rcNormalPosition.right = placement.rcNormalPosition.left + width;
-    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + height;
-    SetWindowPlacement(toHwnd(window), &placement);
+    if (GetWindowPlacement(toHwnd(window), &placement)) {
+        placement.flags = WPF_ASYNCWINDOWPLACEMENT;
+        placement.showCmd = SW_SHOWNOACTIVATE;
+        placement.rcNormalPosition.right = placement.rcNormalPosition.left + width;
+        placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + height;
+        if (SetWindowPlacement(toHwnd(window), &placement)) return;
+    }
+    // Refused (Wine places no other process's window): restored as it was, by a posted request
+    // too; the next resize sizes it where it is then.
+    ShowWindowAsync(toHwnd(window), SW_SHOWNOACTIVATE);
 }
 
 bool Win32WindowSystem::isHung(platform::WindowHandle window) {

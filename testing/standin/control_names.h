@@ -19,8 +19,12 @@ constexpr const char* SlideCount = "SlideCount";              // put/get, active
 constexpr const char* Visible = "Visible";                    // get
 constexpr const char* Fail = "Fail";  // call(name, "refused"|"rejected"|"gone"|"wrongtype", always)
 constexpr const char* ClearFaults = "ClearFaults";  // call
-constexpr const char* Hang = "Hang";                // call(milliseconds): the next call blocks
-constexpr const char* Busy = "Busy";                // call(milliseconds): calls are turned away
+// call(milliseconds): the next call blocks. In PowerPointStandIn.exe that blocks its only COM
+// thread, so no call is answered meanwhile, this object's included.
+constexpr const char* Hang = "Hang";
+// call(milliseconds): calls are turned away. This object still answers; in PowerPointStandIn.exe
+// the get of "StandIn" on the application is turned away like any other call.
+constexpr const char* Busy = "Busy";
 constexpr const char* CloseByUser = "CloseByUser";  // call: presentations close, window hides
 
 }  // namespace standin::control

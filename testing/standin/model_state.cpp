@@ -8,10 +8,14 @@ void ModelState::requireAlive(const std::string& member) const {
     if (gone) throw StandInError(Fault::ServerGone, member);
 }
 
-bool ModelState::enter(const std::string& member, const std::string& entry) {
-    requireAlive(member);
+void ModelState::record(const std::string& entry) {
     log.push_back(entry);
     if (onCall) onCall(entry);
+}
+
+bool ModelState::enter(const std::string& member, const std::string& entry) {
+    requireAlive(member);
+    record(entry);
     if (hangNext.count() > 0) {
         hungUntil = clock->now() + hangNext;
         hangNext = ModelClock::Milliseconds(0);

@@ -39,6 +39,8 @@ struct ModelState {
 
     // Raises ServerGone, naming the member called, once the process has ended.
     void requireAlive(const std::string& member) const;
+    // Adds the entry to the log and tells the hook.
+    void record(const std::string& entry);
     // Logs the call to the member, waits while the program is hung, turns it away while busy,
     // and applies an armed fault: raises, or returns true for WrongType.
     bool enter(const std::string& member, const std::string& entry);

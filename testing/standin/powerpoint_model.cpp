@@ -43,6 +43,7 @@ Presentation* PowerPointModel::activePresentation() { return state_->activeOrNul
 
 std::vector<std::string> PowerPointModel::callLog() const { return state_->log; }
 void PowerPointModel::clearLog() { state_->log.clear(); }
+void PowerPointModel::logCall(const std::string& entry) { state_->record(entry); }
 
 void PowerPointModel::fail(const std::string& name, Fault fault, bool always) {
     state_->faults[platform::lowerAscii(name)] = ModelState::Armed{fault, always};

@@ -54,6 +54,9 @@ public:
     // Every logged call in order: the name as called, puts as "put <name>".
     std::vector<std::string> callLog() const;
     void clearLog();
+    // Logs a call that was answered before it reached the model (a server that turned it away
+    // at its door), as the model logs its own.
+    void logCall(const std::string& entry);
     // Called at each logged call with its log entry ("next", "put Visible").
     std::function<void(const std::string& name)> onCall;
 

@@ -11,12 +11,30 @@
 #include "platform/win32/text.h"
 
 namespace win32 {
+namespace {
+
+// Asked for by DispatchAdapter::of: only an adapter of this process answers it, with itself.
+// {6F3C2A4E-8D1B-4C7A-9E55-2B7D0C913A61}
+constexpr GUID adapterIid = {
+    0x6f3c2a4e, 0x8d1b, 0x4c7a, {0x9e, 0x55, 0x2b, 0x7d, 0x0c, 0x91, 0x3a, 0x61}};
+
+}  // namespace
 
 Microsoft::WRL::ComPtr<IDispatch> DispatchAdapter::create(platform::AutomationRef object,
-                                                          FaultMapper mapFault) {
+                                                          FaultMapper mapFault, CallGate gate,
+                                                          ConnectionWatch watch) {
     if (!object) throw platform::AutomationError("No automation object to offer");
     Microsoft::WRL::ComPtr<IDispatch> adapter;
-    adapter.Attach(new DispatchAdapter(std::move(object), std::move(mapFault)));
+    adapter.Attach(static_cast<IDispatch*>(new DispatchAdapter(
+        std::move(object), std::move(mapFault), std::move(gate), std::move(watch))));
+    return adapter;
+}
+
+DispatchAdapter* DispatchAdapter::of(IUnknown* object) {
+    DispatchAdapter* adapter = nullptr;
+    if (!object || FAILED(object->QueryInterface(adapterIid, reinterpret_cast<void**>(&adapter))))
+        return nullptr;
+    adapter->Release();  // the caller's pointer keeps it alive
     return adapter;
 }
 
@@ -25,22 +43,49 @@ void DispatchAdapter::served(const platform::Variant& value, VARIANT& out) const
                        !dynamic_cast<DispatchObject*>(value.asObject().get());
     if (!local) return com::toVariant(value, out);
     // An object of this process goes out behind an adapter of its own.
-    out.pdispVal = create(value.asObject(), mapFault_).Detach();
+    out.pdispVal = create(value.asObject(), mapFault_, gate_).Detach();
     out.vt = VT_DISPATCH;
 }
 
-DispatchAdapter::DispatchAdapter(platform::AutomationRef object, FaultMapper mapFault)
-    : object_(std::move(object)), mapFault_(std::move(mapFault)) {}
+DispatchAdapter::DispatchAdapter(platform::AutomationRef object, FaultMapper mapFault,
+                                 CallGate gate, ConnectionWatch watch)
+    : object_(std::move(object)),
+      mapFault_(std::move(mapFault)),
+      gate_(std::move(gate)),
+      watch_(std::move(watch)) {}
 
 HRESULT DispatchAdapter::QueryInterface(REFIID iid, void** out) {
     if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch) {
-        *out = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
     *out = nullptr;
-    return E_NOINTERFACE;
+    if (iid == IID_IUnknown || iid == IID_IDispatch)
+        *out = static_cast<IDispatch*>(this);
+    else if (iid == IID_IExternalConnection && watch_)
+        *out = static_cast<IExternalConnection*>(this);
+    else if (iid == adapterIid)
+        *out = this;
+    if (!*out) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+DWORD DispatchAdapter::AddConnection(DWORD type, DWORD) {
+    if (type & EXTCONN_STRONG) {
+        ++connections_;
+        watch_(connections_);
+    }
+    return connections_;
+}
+
+DWORD DispatchAdapter::ReleaseConnection(DWORD type, DWORD, BOOL) {
+    if ((type & EXTCONN_STRONG) && connections_ > 0) {
+        --connections_;
+        watch_(connections_);
+    }
+    return connections_;
+}
+
+HRESULT DispatchAdapter::admission(const std::string& call) const {
+    return gate_ ? gate_(*object_, call) : S_OK;
 }
 
 ULONG DispatchAdapter::AddRef() { return ++references_; }
@@ -77,6 +122,10 @@ DISPID DispatchAdapter::idOf(const wchar_t* name) {
 HRESULT DispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
     if (!names || !ids) return E_POINTER;
     try {
+        if (count > 0 && names[0]) {
+            const HRESULT admitted = admission(narrow(names[0]));
+            if (admitted != S_OK) return admitted;
+        }
         // Only the member name is looked up; there are no named arguments to resolve.
         for (UINT i = 0; i < count; ++i)
             ids[i] = i == 0 && names[0] ? idOf(names[0]) : DISPID_UNKNOWN;
@@ -123,6 +172,9 @@ HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     std::string name;
     try {
         name = narrow(names_[id - 1]);
+        const bool assigns = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
+        const HRESULT admitted = admission(assigns ? "put " + name : name);
+        if (admitted != S_OK) return admitted;
         const platform::Variant value = perform(name, flags, *params);
         if (result) served(value, *result);
         return S_OK;

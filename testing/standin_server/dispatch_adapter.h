@@ -17,17 +17,38 @@ namespace win32 {
 // no special code: the failure is reported as DISP_E_EXCEPTION with its message.
 using FaultMapper = std::function<HRESULT(const std::exception&)>;
 
+// Asked before a call reaches the wrapped object: S_OK lets it through, any other code is the
+// call's answer instead. The call is named as the caller makes it, "put " before the name of an
+// assignment; the lookup of a name (GetIDsOfNames) is asked with the name alone, as it does not
+// tell yet what the caller will do with it.
+using CallGate =
+    std::function<HRESULT(const platform::AutomationObject& target, const std::string& call)>;
+
+// Told the number of strong connections that other processes hold, each time COM adds or
+// releases one (IExternalConnection).
+using ConnectionWatch = std::function<void(unsigned long connections)>;
+
 // Offers any platform::AutomationObject through IDispatch, so that another process can call
 // it by name. Names get stable DISPIDs, compared without regard to case; objects returned by
-// the wrapped object are wrapped in adapters of their own.
-class DispatchAdapter final : public IDispatch {
+// the wrapped object are wrapped in adapters of their own, with the same fault mapper and gate.
+// An adapter made with a connection watch also offers IExternalConnection; the ones it hands
+// out do not.
+class DispatchAdapter final : public IDispatch, public IExternalConnection {
 public:
     static Microsoft::WRL::ComPtr<IDispatch> create(platform::AutomationRef object,
-                                                    FaultMapper mapFault = {});
+                                                    FaultMapper mapFault = {}, CallGate gate = {},
+                                                    ConnectionWatch watch = {});
+    // The adapter behind an interface pointer of this process; null when it is not one.
+    static DispatchAdapter* of(IUnknown* object);
+    const platform::AutomationObject& wrapped() const { return *object_; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
+
+    DWORD STDMETHODCALLTYPE AddConnection(DWORD type, DWORD reserved) override;
+    DWORD STDMETHODCALLTYPE ReleaseConnection(DWORD type, DWORD reserved,
+                                              BOOL lastReleaseCloses) override;
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
@@ -38,8 +59,11 @@ public:
                                      UINT* argumentError) override;
 
 private:
-    DispatchAdapter(platform::AutomationRef object, FaultMapper mapFault);
+    DispatchAdapter(platform::AutomationRef object, FaultMapper mapFault, CallGate gate,
+                    ConnectionWatch watch);
     ~DispatchAdapter() = default;
+
+    HRESULT admission(const std::string& call) const;
 
     DISPID idOf(const wchar_t* name);
     platform::Variant perform(const std::string& name, WORD flags, const DISPPARAMS& params);
@@ -49,6 +73,9 @@ private:
     std::atomic<ULONG> references_{1};
     platform::AutomationRef object_;
     FaultMapper mapFault_;
+    CallGate gate_;
+    ConnectionWatch watch_;
+    unsigned long connections_ = 0;
     std::vector<std::wstring> names_;  // DISPID n is names_[n - 1]
 };
 

@@ -1,15 +1,23 @@
 #include "testing/standin_server/frame_window.h"
 
+#include <condition_variable>
+#include <exception>
+
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/text.h"
+#include "testing/standin_server/server_messages.h"
 
 namespace win32 {
 namespace {
 
 constexpr wchar_t className[] = L"pptFrameClass";
-constexpr UINT_PTR refreshTimer = 1;
-constexpr UINT refreshIntervalMs = 100;
+
+// Posted to the window by the other threads.
+constexpr UINT viewMessage = WM_APP + 1;
+constexpr UINT hangMessage = WM_APP + 2;  // wParam: milliseconds
+constexpr UINT showMessage = WM_APP + 3;  // wParam: the SW_ command
+constexpr UINT destroyMessage = WM_APP + 4;
 
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass = {};
@@ -22,33 +30,107 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&windowClass);  // fails harmlessly when a second frame registers again
 }
 
+int initialShow(const ServerOptions& options) {
+    if (options.minimised) return SW_SHOWMINNOACTIVE;
+    return options.maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+}
+
 }  // namespace
 
-FrameWindow::FrameWindow(standin::PowerPointModel& model, const ServerOptions& options)
-    : model_(model) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerClass(instance, &FrameWindow::procedure);
-    window_ = CreateWindowExW(0,
-                              className,
-                              title().c_str(),
-                              WS_OVERLAPPEDWINDOW,
-                              options.left,
-                              options.top,
-                              options.width,
-                              options.height,
-                              nullptr,
-                              nullptr,
-                              instance,
-                              this);
-    if (!window_) com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
-    SetTimer(window_, refreshTimer, refreshIntervalMs, nullptr);
-    ShowWindow(window_, options.minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
-    UpdateWindow(window_);
+FrameView frameViewOf(standin::PowerPointModel& model) {
+    FrameView view;
+    view.visible = !model.closedByUser() || model.visible();
+    const standin::Presentation* active = model.activePresentation();
+    if (!active) {
+        view.title = L"PowerPoint Stand-in";
+        view.slide = L"No presentation";
+        return view;
+    }
+    view.title = widen(active->name) + L" - PowerPoint Stand-in";
+    view.slide = active->slideShowRunning ? L"Slide " + std::to_wstring(active->currentSlide) +
+                                                L" / " + std::to_wstring(active->slideCount)
+                                          : std::to_wstring(active->slideCount) + L" slides";
+    return view;
+}
+
+FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread)
+    : serverThread_(serverThread), pending_(view), shown_(view) {
+    // The window is made on its thread; this one waits for the outcome.
+    std::mutex lock;
+    std::condition_variable decided;
+    bool done = false;
+    std::exception_ptr failure;
+    thread_ = std::thread([&, options] {
+        bool created = true;
+        try {
+            create(options);
+        } catch (...) {
+            failure = std::current_exception();
+            created = false;
+        }
+        {
+            // Told under the lock, so that the waiting constructor cannot have returned, and
+            // taken these with it, before the telling is over.
+            const std::lock_guard<std::mutex> hold(lock);
+            done = true;
+            decided.notify_one();
+        }
+        if (!created) return;
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    });
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        decided.wait(hold, [&] { return done; });
+    }
+    if (!failure) return;
+    thread_.join();
+    std::rethrow_exception(failure);
 }
 
 FrameWindow::~FrameWindow() {
-    if (window_) DestroyWindow(window_);
+    PostMessageW(window_, destroyMessage, 0, 0);
+    thread_.join();
 }
+
+void FrameWindow::create(const ServerOptions& options) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerClass(instance, &FrameWindow::procedure);
+    CreateWindowExW(0,
+                    className,
+                    shown_.title.c_str(),
+                    WS_OVERLAPPEDWINDOW,
+                    options.left,
+                    options.top,
+                    options.width,
+                    options.height,
+                    nullptr,
+                    nullptr,
+                    instance,
+                    this);
+    if (!window_) com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
+    ShowWindow(window_, initialShow(options));
+    UpdateWindow(window_);
+}
+
+void FrameWindow::show(const FrameView& view) {
+    {
+        const std::lock_guard<std::mutex> lock(viewLock_);
+        pending_ = view;
+    }
+    PostMessageW(window_, viewMessage, 0, 0);
+}
+
+void FrameWindow::hang(std::chrono::milliseconds duration) {
+    PostMessageW(window_, hangMessage, static_cast<WPARAM>(duration.count()), 0);
+}
+
+void FrameWindow::maximise() { PostMessageW(window_, showMessage, SW_MAXIMIZE, 0); }
+
+void FrameWindow::restore() { PostMessageW(window_, showMessage, SW_RESTORE, 0); }
 
 LRESULT CALLBACK FrameWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -64,38 +146,32 @@ LRESULT CALLBACK FrameWindow::procedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_TIMER:
-            if (wParam == refreshTimer) refresh();
-            return 0;
+        case viewMessage: apply(); return 0;
+        case hangMessage: Sleep(static_cast<DWORD>(wParam)); return 0;
+        case showMessage: ShowWindow(window_, static_cast<int>(wParam)); return 0;
+        case destroyMessage: DestroyWindow(window_); return 0;
+        case standInQuitMessage: PostThreadMessageW(serverThread_, quitMessage, 0, 0); return 0;
+        // The user closes PowerPoint; whether the process ends is the server's to decide.
+        case WM_CLOSE: PostThreadMessageW(serverThread_, userClosedMessage, 0, 0); return 0;
         case WM_PAINT: paint(); return 0;
         case WM_DESTROY:
-            KillTimer(window_, refreshTimer);
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            window_ = nullptr;
             PostQuitMessage(0);
             return 0;
         default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
 
-std::wstring FrameWindow::title() const {
-    const standin::Presentation* active = model_.activePresentation();
-    return active ? widen(active->name) + L" - PowerPoint Stand-in" : L"PowerPoint Stand-in";
-}
-
-std::wstring FrameWindow::slideText() const {
-    const standin::Presentation* active = model_.activePresentation();
-    if (!active) return L"No presentation";
-    if (!active->slideShowRunning) return std::to_wstring(active->slideCount) + L" slides";
-    return L"Slide " + std::to_wstring(active->currentSlide) + L" / " +
-           std::to_wstring(active->slideCount);
-}
-
-void FrameWindow::refresh() {
-    const std::wstring newTitle = title();
-    if (newTitle != shownTitle_) SetWindowTextW(window_, newTitle.c_str());
-    shownTitle_ = newTitle;
-    if (slideText() != shownSlide_) InvalidateRect(window_, nullptr, TRUE);
+void FrameWindow::apply() {
+    FrameView view;
+    {
+        const std::lock_guard<std::mutex> lock(viewLock_);
+        view = pending_;
+    }
+    if (view.title != shown_.title) SetWindowTextW(window_, view.title.c_str());
+    if (view.slide != shown_.slide) InvalidateRect(window_, nullptr, TRUE);
+    if (view.visible != shown_.visible) ShowWindow(window_, view.visible ? SW_SHOWNA : SW_HIDE);
+    shown_ = view;
 }
 
 void FrameWindow::paint() {
@@ -103,7 +179,6 @@ void FrameWindow::paint() {
     HDC dc = BeginPaint(window_, &ps);
     RECT client;
     GetClientRect(window_, &client);
-    shownSlide_ = slideText();
     const GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
                                             0,
                                             0,
@@ -122,8 +197,8 @@ void FrameWindow::paint() {
         const SelectedObject selected(dc, font.get());
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc,
-                  shownSlide_.c_str(),
-                  static_cast<int>(shownSlide_.size()),
+                  shown_.slide.c_str(),
+                  static_cast<int>(shown_.slide.size()),
                   &client,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }

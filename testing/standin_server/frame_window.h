@@ -1,5 +1,8 @@
 #pragma once
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <windows.h>
 
@@ -8,30 +11,63 @@
 
 namespace win32 {
 
-// The stand-in's top-level window of class "pptFrameClass": titled after the active
-// presentation, it shows the current slide in large digits so that screenshots tell where the
-// show is. It follows the model on a short timer; closing it ends the message loop.
+// What the frame shows of the model: the title after the active presentation, the current slide
+// in large digits (so that screenshots tell where the show is), and whether it is on the screen.
+struct FrameView {
+    std::wstring title;
+    std::wstring slide;
+    bool visible = true;
+
+    bool operator==(const FrameView& other) const {
+        return title == other.title && slide == other.slide && visible == other.visible;
+    }
+    bool operator!=(const FrameView& other) const { return !(*this == other); }
+};
+
+// Read on the model's thread: the window hides once its user closed it, until Visible is set.
+FrameView frameViewOf(standin::PowerPointModel& model);
+
+// The stand-in's top-level window of class "pptFrameClass", on a thread of its own, so that the
+// window can stop answering while the automation objects go on, and the other way round. Other
+// threads hand it views and commands by posted messages only. What the server must act on is
+// posted to the server's thread as a thread message: userClosedMessage when its user closes it,
+// quitMessage when the launcher asks the stand-in to end (standInQuitMessage).
 class FrameWindow {
 public:
-    FrameWindow(standin::PowerPointModel& model, const ServerOptions& options);
+    static constexpr UINT userClosedMessage = WM_APP + 1;
+    static constexpr UINT quitMessage = WM_APP + 2;
+
+    // Returns once the window is on the screen; raises when it cannot be made.
+    FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread);
+    // Destroys the window on its thread and waits for the thread to end.
     ~FrameWindow();
     FrameWindow(const FrameWindow&) = delete;
     FrameWindow& operator=(const FrameWindow&) = delete;
 
     HWND handle() const { return window_; }
 
+    // From any thread; the window shows it when its thread next runs.
+    void show(const FrameView& view);
+    // The window's thread stops delivering messages this long, as a program whose window thread
+    // is busy: a message sent to the window from elsewhere waits meanwhile.
+    void hang(std::chrono::milliseconds duration);
+    void maximise();
+    void restore();
+
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    std::wstring title() const;
-    std::wstring slideText() const;
-    void refresh();
+    void create(const ServerOptions& options);
+    void apply();
     void paint();
 
-    standin::PowerPointModel& model_;
+    const DWORD serverThread_;
     HWND window_ = nullptr;
-    std::wstring shownTitle_;
-    std::wstring shownSlide_;
+    std::thread thread_;
+
+    std::mutex viewLock_;
+    FrameView pending_;  // the last view handed over, under viewLock_
+    FrameView shown_;    // the window's thread's own
 };
 
 }  // namespace win32

@@ -1,27 +1,20 @@
 // PowerPointStandIn.exe: offers the stand-in PowerPoint model to other processes as the
 // running "PowerPoint.Application", with a frame window of class "pptFrameClass".
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 #include <shellapi.h>
-#include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "testing/standin/powerpoint_model.h"
 #include "platform/win32/com/com_apartment.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/standin_server/dispatch_adapter.h"
-#include "testing/standin_server/active_object.h"
-#include "testing/standin_server/call_stamps.h"
-#include "testing/standin_server/fault_codes.h"
-#include "testing/standin_server/frame_window.h"
-#include "testing/standin_server/model_setup.h"
 #include "testing/standin_server/registration.h"
-#include "testing/standin_server/server_objects.h"
-#include "testing/standin_server/standin_clsid.h"
+#include "testing/standin_server/server_options.h"
+#include "testing/standin_server/standin_server.h"
 
 namespace {
 
@@ -41,26 +34,8 @@ std::wstring executablePath() {
 
 int serve(const win32::ServerOptions& options) {
     win32::ComApartment apartment;
-    win32::CallStamps stamps;
-    standin::PowerPointModel model;
-    win32::setUpModel(model, options);
-    model.onCall = [&stamps](const std::string& entry) { stamps.stamp(entry); };
-
-    Microsoft::WRL::ComPtr<IDispatch> application = win32::DispatchAdapter::create(
-        win32::makeServerApplication(model.application(), stamps), win32::hresultForFault);
-    win32::FrameWindow frame(model, options);
-    win32::ActiveObject running(application.Get(), win32::standInClassId);
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-
-    // Clients that still hold objects now get ServerGone, then lose the connection.
-    model.shutDown();
-    running.revoke();
-    CoDisconnectObject(application.Get(), 0);
+    win32::StandInServer server(options);
+    server.run();
     return 0;
 }
 

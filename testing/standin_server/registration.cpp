@@ -21,11 +21,6 @@ std::wstring classIdText() {
 
 std::wstring classKey() { return L"Software\\Classes\\CLSID\\" + classIdText(); }
 
-bool underWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
 HKEY writableRoot() { return underWine() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
 
 RegistryKey openKey(HKEY root, const std::wstring& path) {
@@ -75,6 +70,11 @@ bool takenByAnother(HKEY root) {
 }
 
 }  // namespace
+
+bool underWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 void registerStandIn(const std::wstring& exePath) {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})

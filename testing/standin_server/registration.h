@@ -19,6 +19,10 @@ void registerStandIn(const std::wstring& exePath);
 // identifier that names another class is left as it is.
 void unregisterStandIn();
 
+// Whether this process runs under Wine, whose registry and window system differ from Windows'
+// in places.
+bool underWine();
+
 // The exit code of a stand-in that refused to register.
 constexpr int refusedRegistrationExitCode = 3;
 

@@ -1,13 +1,31 @@
 #pragma once
+#include <chrono>
+
 #include "platform/automation.h"
 #include "testing/standin_server/call_stamps.h"
 
 namespace win32 {
 
-// The model's application object as the server offers it: its control object (get "StandIn")
-// also answers "CallStamps" (text), "Frequency" (ticks per second) and "ProcessId", and its
-// "ClearLog" clears the stamps too. Everything else goes to the model unchanged.
+// What the server itself does for its control object, beyond the model.
+class ServerCommands {
+public:
+    virtual ~ServerCommands() = default;
+    // As when its user closes the frame: see StandInServer.
+    virtual void closeByUser() = 0;
+    // The frame's own thread stops delivering its messages this long.
+    virtual void hangFrame(std::chrono::milliseconds duration) = 0;
+    virtual void maximiseFrame() = 0;
+    virtual void restoreFrame() = 0;
+};
+
+// The model's application object as the server offers it. Its control object (get "StandIn")
+// also answers "CallStamps" (text), "Frequency" (ticks per second) and "ProcessId"; its
+// "ClearLog" clears the stamps too; "CloseByUser", "HangFrame" (milliseconds), "MaximiseFrame"
+// and "RestoreFrame" go to the server's commands. Everything else goes to the model unchanged.
 platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
-                                              CallStamps& stamps);
+                                              CallStamps& stamps, ServerCommands& commands);
+
+// Whether the object is a control object made by that application object.
+bool isControlObject(const platform::AutomationObject& object);
 
 }  // namespace win32

@@ -77,11 +77,15 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             parseRect(value(), options);
         else if (option == "--minimised")
             options.minimised = true;
+        else if (option == "--maximised")
+            options.maximised = true;
         else
             throw platform::Error("Unknown option '" + option + "'");
     }
     if (options.slideShow && options.presentations.empty())
         throw platform::Error("--show needs a --presentation");
+    if (options.minimised && options.maximised)
+        throw platform::Error("--minimised and --maximised exclude each other");
     return options;
 }
 

@@ -21,6 +21,7 @@ struct ServerOptions {
     bool slideShow = false;           // --show
     int left = 100, top = 80, width = 1280, height = 800;  // --rect L,T,W,H
     bool minimised = false;                                // --minimised
+    bool maximised = false;                                // --maximised
 };
 
 // Raises platform::Error naming the argument that is not understood.

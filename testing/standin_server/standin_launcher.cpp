@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/win32/com/win32_automation.h"
 #include "testing/standin_server/registration.h"
+#include "testing/standin_server/server_messages.h"
 
 namespace win32 {
 namespace {
@@ -49,11 +50,13 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
             platform::AutomationRef application =
                 automation.findActiveObject("PowerPoint.Application");
             // Another server may still be in the table: only this process's object will do.
-            if (!application) {
+            platform::AutomationRef control =
+                application ? application->getObject("StandIn") : nullptr;
+            if (!control) {
                 lastFailure = "not in the running-object table";
-            } else if (application->getObject("StandIn")->get("ProcessId").toInt64() ==
-                       process_.processId()) {
+            } else if (control->get("ProcessId").toInt64() == process_.processId()) {
                 application_ = std::move(application);
+                control_ = std::move(control);
                 return;
             } else {
                 lastFailure = "another server is registered";
@@ -70,13 +73,16 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
 
 StandInLauncher::RegistrationCleanup::~RegistrationCleanup() { unregisterStandIn(); }
 
+// Under Wine a client killed with the stand-in's application in hand keeps holding it (a closed
+// stand-in still ran 15 s later), so the end does not wait for clients to let go.
 StandInLauncher::~StandInLauncher() {
     application_.reset();
+    control_.reset();
     if (!running()) return;
     try {
-        close(Milliseconds(5000));
+        quit();
     } catch (const platform::Error&) {
-        // close() has killed it already.
+        // quit() has killed it already.
     }
 }
 
@@ -94,13 +100,36 @@ platform::Rect StandInLauncher::frameRect() const {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+bool StandInLauncher::frameMaximised() const {
+    HWND window = reinterpret_cast<HWND>(frame());
+    return window && IsZoomed(window);
+}
+
+bool StandInLauncher::frameHung() const {
+    HWND window = reinterpret_cast<HWND>(frame());
+    return window && IsHungAppWindow(window);
+}
+
 bool StandInLauncher::running() const { return process_.running(); }
 
-void StandInLauncher::close(Milliseconds timeout) {
+void StandInLauncher::closeByUser() {
+    application_.reset();
     if (HWND window = reinterpret_cast<HWND>(frame())) PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+bool StandInLauncher::close(Milliseconds timeout) {
+    closeByUser();
+    if (process_.waitForExit(timeout)) return true;
+    quit();
+    return false;
+}
+
+void StandInLauncher::quit(Milliseconds timeout) {
+    if (HWND window = reinterpret_cast<HWND>(frame()))
+        PostMessageW(window, standInQuitMessage, 0, 0);
     if (process_.waitForExit(timeout)) return;
     kill();
-    throw platform::Error("The stand-in did not end after WM_CLOSE");
+    throw platform::Error("The stand-in did not end when asked to quit");
 }
 
 void StandInLauncher::kill() { process_.kill(); }

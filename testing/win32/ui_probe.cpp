@@ -253,12 +253,23 @@ void usePhysicalPixels() {
 }
 
 void pressKeys(int modifiers, unsigned short virtualKey) {
-    std::vector<INPUT> inputs;
+    holdKeys(modifiers, virtualKey, 1, std::chrono::milliseconds(0));
+}
+
+void holdKeys(int modifiers, unsigned short virtualKey, int downs, std::chrono::milliseconds gap) {
     const std::pair<int, WORD> modifierKeys[] = {
         {MOD_CONTROL, VK_CONTROL}, {MOD_SHIFT, VK_SHIFT}, {MOD_ALT, VK_MENU}};
+    std::vector<INPUT> inputs;
     for (const auto& [flag, vk] : modifierKeys)
         if (modifiers & flag) inputs.push_back(key(vk, false));
-    inputs.push_back(key(virtualKey, false));
+    for (int i = 0; i < downs; ++i) {
+        if (i > 0) {
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            inputs.clear();
+            Sleep(static_cast<DWORD>(gap.count()));
+        }
+        inputs.push_back(key(virtualKey, false));
+    }
     inputs.push_back(key(virtualKey, true));
     for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it)
         if (modifiers & it->first) inputs.push_back(key(it->second, true));
@@ -289,6 +300,17 @@ void setClipboardText(const std::string& text) {
         if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
     }
     CloseClipboard();
+}
+
+// A hotkey of the thread, without a window, takes an identifier from 0 to 0xBFFF.
+constexpr int heldHotkeyId = 0xBFFF;
+
+HeldHotkey::HeldHotkey(int modifiers, unsigned short virtualKey)
+    : held_(RegisterHotKey(nullptr, heldHotkeyId, static_cast<UINT>(modifiers), virtualKey) !=
+            FALSE) {}
+
+HeldHotkey::~HeldHotkey() {
+    if (held_) UnregisterHotKey(nullptr, heldHotkeyId);
 }
 
 platform::Colour screenPixel(int x, int y) {

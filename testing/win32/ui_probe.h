@@ -64,6 +64,23 @@ void usePhysicalPixels();
 // Presses and releases a combination through the system's input (modifiers: Alt 1, Ctrl 2,
 // Shift 4).
 void pressKeys(int modifiers, unsigned short virtualKey);
+// Holds a combination as a user does: the modifiers go down, the key goes down `downs` times
+// `gap` apart (the keyboard's repeat sends key-downs without a key-up), then all are released.
+void holdKeys(int modifiers, unsigned short virtualKey, int downs, std::chrono::milliseconds gap);
+
+// A system-wide hotkey that this thread holds while the object lives, as another program would
+// (modifiers as for pressKeys). held() says whether the system gave it.
+class HeldHotkey {
+public:
+    HeldHotkey(int modifiers, unsigned short virtualKey);
+    ~HeldHotkey();
+    HeldHotkey(const HeldHotkey&) = delete;
+    HeldHotkey& operator=(const HeldHotkey&) = delete;
+    bool held() const { return held_; }
+
+private:
+    bool held_;
+};
 
 // The clipboard's text; empty when it holds none.
 std::string clipboardText();

@@ -155,7 +155,8 @@ RoundResult runRound(const Client& client, const Settings& settings) {
     pressHotkeys(*ppt, settings, result);
     idleWithPowerPoint(*ppt, running, settings, result);
 
-    ppt->launcher().close();
+    // PowerPoint ends whoever holds it: the bare client never lets go, as Vantrel does.
+    ppt->launcher().quit();
     ppt.reset();
     pumpFor(1500);  // the client's next tick finds PowerPoint gone
     result.withoutPowerPoint = running.idleFor(settings.idleSeconds);
@@ -191,7 +192,7 @@ void warmUpStandIn() {
     // end at once for want of it.
     for (int attempt = 1;; ++attempt) {
         try {
-            StandIn(std::chrono::milliseconds(60000)).launcher().close();
+            StandIn(std::chrono::milliseconds(60000)).launcher().quit();
             return;
         } catch (const platform::Error&) {
             if (attempt == 3) throw;

@@ -45,7 +45,7 @@ TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
     const probe::Window rightsize = app.control("Rightsize now!");
     EXPECT_TRUE(probe::isVisible(rightsize));
 
-    ppt->close();
+    EXPECT_TRUE(ppt->close());  // it ends once Vantrel lets go
     ppt.reset();
     EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 3s));
     EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(rightsize); }, 2s));
@@ -172,7 +172,7 @@ TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSi
     auto ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
     VantrelApp app;
     ASSERT_TRUE(app.waitForText(FoundLine, 3s));
-    ppt->close();
+    EXPECT_TRUE(ppt->close());  // it ends once Vantrel lets go
     ppt.reset();
     probe::pressKeys(CtrlAlt, 'N');
     probe::pressKeys(CtrlAlt, 'P');

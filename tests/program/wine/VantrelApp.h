@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,7 +19,12 @@ using namespace std::chrono_literals;
 // The real Vantrel.exe, started for one test and found by its window.
 class VantrelApp {
 public:
-    VantrelApp() : process_(VT_VANTREL_EXE) {
+    VantrelApp() : VantrelApp([](probe::ProgramProcess&) {}) {}
+    // Start-up may show a message box before the window appears: `beforeWindow` runs once the
+    // process has started, before the window is looked for.
+    explicit VantrelApp(const std::function<void(probe::ProgramProcess&)>& beforeWindow)
+        : process_(VT_VANTREL_EXE) {
+        beforeWindow(process_);
         window_ = process_.waitForWindow("TForm1", 20s);
         if (!window_) throw std::runtime_error("Vantrel's window did not appear");
     }

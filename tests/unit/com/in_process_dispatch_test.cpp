@@ -171,4 +171,94 @@ TEST_F(AdapterTest, ReturnedObjectsAreAdaptedToo) {
     EXPECT_EQ(child.asObject()->get("Name"), Variant::text("Name"));
 }
 
+// A gate that turns away what it is told to, and remembers what it was asked.
+struct TestGate {
+    std::vector<std::string> asked;
+    std::string refused;  // the call it turns away
+
+    win32::CallGate gate() {
+        return [this](const platform::AutomationObject&, const std::string& call) {
+            asked.push_back(call);
+            return call == refused ? RPC_E_SERVERCALL_RETRYLATER : S_OK;
+        };
+    }
+};
+
+TEST(AdapterGate, AnswersInsteadOfTheObjectAtTheLookupOrTheCall) {
+    auto recorder = std::make_shared<Recorder>();
+    TestGate gate;
+    win32::DispatchObject object{win32::DispatchAdapter::create(recorder, {}, gate.gate())};
+
+    gate.refused = "Version";  // turned away at the lookup, which knows only the name
+    try {
+        object.get("Version");
+        ADD_FAILURE() << "not turned away";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.busy()) << e.what();
+        EXPECT_NE(std::string(e.what()).find("0x8001010A"), std::string::npos) << e.what();
+    }
+    gate.refused = "put Visible";  // the lookup passes, the assignment does not
+    EXPECT_THROW(object.put("Visible", Variant::boolean(true)), AutomationError);
+    gate.refused.clear();
+    EXPECT_EQ(object.get("Child").asObject()->get("Name"), Variant::text("Name"));
+
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"get Child"});
+    // The object handed out is behind the same gate.
+    const std::vector<std::string> asked = {
+        "Version", "Visible", "put Visible", "Child", "Child", "Name", "Name"};
+    EXPECT_EQ(gate.asked, asked);
+}
+
+TEST(AdapterConnections, OnlyTheWatchedAdapterCountsStrongConnections) {
+    auto recorder = std::make_shared<Recorder>();
+    std::vector<unsigned long> told;
+    Microsoft::WRL::ComPtr<IDispatch> watched = win32::DispatchAdapter::create(
+        recorder, {}, {}, [&told](unsigned long connections) { told.push_back(connections); });
+    Microsoft::WRL::ComPtr<IExternalConnection> connection;
+    ASSERT_EQ(watched.As(&connection), S_OK);
+    EXPECT_EQ(connection->AddConnection(EXTCONN_STRONG, 0), 1u);
+    EXPECT_EQ(connection->AddConnection(EXTCONN_STRONG, 0), 2u);
+    EXPECT_EQ(connection->AddConnection(EXTCONN_WEAK, 0), 2u);
+    EXPECT_EQ(connection->ReleaseConnection(EXTCONN_STRONG, 0, TRUE), 1u);
+    EXPECT_EQ(connection->ReleaseConnection(EXTCONN_STRONG, 0, TRUE), 0u);
+    EXPECT_EQ(connection->ReleaseConnection(EXTCONN_STRONG, 0, TRUE), 0u);
+    EXPECT_EQ(told, (std::vector<unsigned long>{1, 2, 1, 0}));
+
+    Microsoft::WRL::ComPtr<IDispatch> unwatched = win32::DispatchAdapter::create(recorder);
+    Microsoft::WRL::ComPtr<IExternalConnection> none;
+    EXPECT_EQ(unwatched.As(&none), E_NOINTERFACE);
+
+    // An object the watched adapter hands out is not watched.
+    LPOLESTR name = const_cast<LPOLESTR>(L"Child");
+    DISPID id = 0;
+    ASSERT_EQ(watched->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK);
+    DISPPARAMS noArguments = {nullptr, nullptr, 0, 0};
+    win32::com::ScopedVariant child;
+    ASSERT_EQ(watched->Invoke(id,
+                              IID_NULL,
+                              LOCALE_USER_DEFAULT,
+                              DISPATCH_PROPERTYGET,
+                              &noArguments,
+                              child.get(),
+                              nullptr,
+                              nullptr),
+              S_OK);
+    ASSERT_EQ(child.get()->vt, VT_DISPATCH);
+    Microsoft::WRL::ComPtr<IExternalConnection> childConnection;
+    EXPECT_EQ(child.get()->pdispVal->QueryInterface(IID_PPV_ARGS(&childConnection)), E_NOINTERFACE);
+}
+
+TEST(AdapterIdentity, AnAdapterIsKnownByItsPointerAndNothingElseIs) {
+    auto recorder = std::make_shared<Recorder>();
+    Microsoft::WRL::ComPtr<IDispatch> adapter = win32::DispatchAdapter::create(recorder);
+    const win32::DispatchAdapter* found = win32::DispatchAdapter::of(adapter.Get());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(&found->wrapped(), recorder.get());
+
+    Microsoft::WRL::ComPtr<IStream> stream;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    EXPECT_EQ(win32::DispatchAdapter::of(stream.Get()), nullptr);
+    EXPECT_EQ(win32::DispatchAdapter::of(nullptr), nullptr);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/errors.h"
 #include "platform/win32/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
+#include "testing/win32/message_pump.h"
+#include "testing/win32/ui_probe.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ using platform::AutomationError;
 using platform::AutomationRef;
 using platform::Variant;
 using testsupport::StandInProcess;
+using namespace std::chrono_literals;
 
 TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
     StandInProcess server({"--presentation",
@@ -46,11 +49,11 @@ TEST(ServerLifetime, AttachFindsNothingForAnUnknownProgram) {
     EXPECT_EQ(win32::Win32Automation().findActiveObject("Vantrel.NoSuchProgram"), nullptr);
 }
 
-// Closed or killed, the server leaves references that raise instead of hanging, no active
+// Ended or killed, the server leaves references that raise instead of hanging, no active
 // object behind, and room for the next server.
 TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
     for (const bool kill : {false, true}) {
-        SCOPED_TRACE(kill ? "killed" : "closed");
+        SCOPED_TRACE(kill ? "killed" : "quit");
         AutomationRef app, deck;
         {
             StandInProcess server({"--presentation", "Deck.pptx:4"});
@@ -59,7 +62,7 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
             if (kill) {
                 server.kill();
             } else {
-                server.close();
+                server.quit();
             }
             EXPECT_FALSE(server.running());
             EXPECT_EQ(server.frame(), 0u);
@@ -69,7 +72,7 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
         EXPECT_THROW(deck->get("Name"), AutomationError);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
-        std::cout << (kill ? "killed" : "closed") << " server: two stale calls failed in "
+        std::cout << (kill ? "killed" : "quit") << " server: two stale calls failed in "
                   << took.count() << " ms\n";
         EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
         app.reset();
@@ -82,6 +85,55 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->get("Version"), Variant::text("15.0"));
     }
+}
+
+bool endsWithin(const StandInProcess& server, std::chrono::milliseconds timeout,
+                std::chrono::milliseconds& took) {
+    const auto start = std::chrono::steady_clock::now();
+    while (server.running() && std::chrono::steady_clock::now() - start < timeout)
+        probe::waitUntil([] { return false; }, 20ms);
+    took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+    return !server.running();
+}
+
+// Closed by its user, by the command or by its window, while a client holds the application:
+// the window hides, the presentations close and the running-object table forgets it, yet the
+// held object answers (Visible shows the empty window again) until it is let go.
+TEST(ServerLifetime, ClosedByItsUserItLivesUntilTheLastHeldApplicationGoes) {
+    StandInProcess server({"--presentation", "Deck.pptx:4"});
+    const probe::Window frame = server.frame();
+    ASSERT_TRUE(probe::isVisible(frame));
+    server.control()->call("CloseByUser");
+    EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(frame); }, 2s));
+    EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+    EXPECT_THROW(server.application()->get("ActivePresentation"), AutomationError);
+
+    // Its user closes the window too; this test's own reference still holds it.
+    AutomationRef held = server.application();
+    server.closeByUser();
+    EXPECT_EQ(server.application(), nullptr);
+    probe::waitUntil([] { return false; }, 500ms);
+    ASSERT_TRUE(server.running());
+    EXPECT_EQ(held->get("Version"), Variant::text("16.0"));
+    held->put("Visible", Variant::boolean(true));
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(frame); }, 2s));
+    // A control object does not keep it.
+    EXPECT_EQ(server.control()->get("Visible"), Variant::boolean(true));
+
+    held.reset();
+    std::chrono::milliseconds took{};
+    EXPECT_TRUE(endsWithin(server, 5s, took));
+    std::cout << "closed by its user: ended " << took.count() << " ms after the last release\n";
+}
+
+TEST(ServerLifetime, ClosedByItsUserWithNobodyHoldingItEndsAtOnce) {
+    StandInProcess server({"--presentation", "Deck.pptx:4"});
+    server.closeByUser();
+    std::chrono::milliseconds took{};
+    EXPECT_TRUE(endsWithin(server, 3s, took));
+    std::cout << "closed by its user, held by nobody: ended after " << took.count() << " ms\n";
+    EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "testing/standin_server/busy_gate.h"
+
+#include "testing/standin_server/server_objects.h"
+
+namespace win32 {
+namespace {
+
+bool turnsAway(standin::PowerPointModel& model, const platform::AutomationObject& target) {
+    return model.busyNow() && !isControlObject(target);
+}
+
+}  // namespace
+
+CallGate busyGate(standin::PowerPointModel& model) {
+    return [&model](const platform::AutomationObject& target, const std::string& call) {
+        if (!turnsAway(model, target)) return S_OK;
+        model.logCall(call);
+        return RPC_E_SERVERCALL_RETRYLATER;
+    };
+}
+
+HRESULT BusyMessageFilter::QueryInterface(REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IMessageFilter) {
+        *out = static_cast<IMessageFilter*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG BusyMessageFilter::Release() {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+DWORD BusyMessageFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO info) {
+    if (!info || info->iid != IID_IDispatch) return SERVERCALL_ISHANDLED;
+    const DispatchAdapter* target = DispatchAdapter::of(info->pUnk);
+    return target && turnsAway(model_, target->wrapped()) ? SERVERCALL_RETRYLATER
+                                                          : SERVERCALL_ISHANDLED;
+}
+
+// The server makes no calls of its own.
+DWORD BusyMessageFilter::RetryRejectedCall(HTASK, DWORD, DWORD) { return static_cast<DWORD>(-1); }
+
+DWORD BusyMessageFilter::MessagePending(HTASK, DWORD, DWORD) { return PENDINGMSG_WAITDEFPROCESS; }
+
+MessageFilterInstall::MessageFilterInstall(Microsoft::WRL::ComPtr<IMessageFilter> filter) {
+    CoRegisterMessageFilter(filter.Get(), &previous_);
+}
+
+MessageFilterInstall::~MessageFilterInstall() {
+    Microsoft::WRL::ComPtr<IMessageFilter> installed;
+    CoRegisterMessageFilter(previous_.Get(), &installed);
+}
+
+}  // namespace win32

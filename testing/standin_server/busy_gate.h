@@ -1,0 +1,58 @@
+#pragma once
+#include <atomic>
+
+#include <windows.h>
+#include <objidl.h>
+#include <wrl/client.h>
+
+#include "testing/standin/powerpoint_model.h"
+#include "testing/standin_server/dispatch_adapter.h"
+
+namespace win32 {
+
+// While the model is busy (a modal dialog is open), calls to PowerPoint's objects are turned
+// away with RPC_E_SERVERCALL_RETRYLATER before they reach it, and logged as the gate names them
+// (at the lookup of a name, the name alone); the control object stays reachable. This is the
+// adapters' gate.
+CallGate busyGate(standin::PowerPointModel& model);
+
+// The server apartment's message filter, as an office program registers one: while the model is
+// busy it answers SERVERCALL_RETRYLATER for calls to PowerPoint's objects, so that on Windows
+// COM turns them away before the object sees them (and the call log does not show them) and the
+// caller's filter decides whether to retry. Wine's COM ignores that answer and lets the call
+// through to the gate above. Calls to the control object, and COM's own calls, are handled.
+class BusyMessageFilter final : public IMessageFilter {
+public:
+    explicit BusyMessageFilter(standin::PowerPointModel& model) : model_(model) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD type, HTASK caller, DWORD tickCount,
+                                               LPINTERFACEINFO info) override;
+    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK callee, DWORD tickCount,
+                                              DWORD rejectType) override;
+    DWORD STDMETHODCALLTYPE MessagePending(HTASK callee, DWORD tickCount,
+                                           DWORD pendingType) override;
+
+private:
+    ~BusyMessageFilter() = default;
+    std::atomic<ULONG> references_{1};
+    standin::PowerPointModel& model_;
+};
+
+// A message filter installed on this thread's apartment while this object lives; the one it
+// replaced comes back at the end.
+class MessageFilterInstall {
+public:
+    explicit MessageFilterInstall(Microsoft::WRL::ComPtr<IMessageFilter> filter);
+    ~MessageFilterInstall();
+    MessageFilterInstall(const MessageFilterInstall&) = delete;
+    MessageFilterInstall& operator=(const MessageFilterInstall&) = delete;
+
+private:
+    Microsoft::WRL::ComPtr<IMessageFilter> previous_;
+};
+
+}  // namespace win32

@@ -1,0 +1,61 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include "testing/standin/powerpoint_model.h"
+#include "testing/standin_server/active_object.h"
+#include "testing/standin_server/busy_gate.h"
+#include "testing/standin_server/call_stamps.h"
+#include "testing/standin_server/frame_window.h"
+#include "testing/standin_server/server_objects.h"
+#include "testing/standin_server/server_options.h"
+
+namespace win32 {
+
+// The stand-in PowerPoint on the thread that makes it, which needs a ComApartment: the model
+// behind the application object in the running-object table, and the frame window, on a thread
+// of its own, following the model.
+//
+// Closed by its user (WM_CLOSE on the frame, or the control object's CloseByUser) it does what an
+// office program does while automation clients hold it: every presentation closes, the frame
+// hides and the application leaves the running-object table, but the process lives on until the
+// last strong connection that another process holds to the application object goes. Setting
+// Visible to true meanwhile shows its empty window again. With no such connection it ends at
+// once. Connections to the other objects (a presentation held on its own) are not counted.
+class StandInServer final : public ServerCommands {
+public:
+    explicit StandInServer(const ServerOptions& options);
+    // Clients that still hold objects get ServerGone from then on, then lose the connection.
+    ~StandInServer() override;
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    // Delivers this thread's messages, and with them the incoming calls, until the server ends:
+    // closed by its user and let go, or asked to quit through the frame.
+    void run();
+
+    void closeByUser() override;
+    void hangFrame(std::chrono::milliseconds duration) override;
+    void maximiseFrame() override;
+    void restoreFrame() override;
+
+private:
+    void connectionsChanged(unsigned long connections);
+    void endOnceLetGo();
+    void refreshFrame();
+
+    CallStamps stamps_;
+    standin::PowerPointModel model_;
+    MessageFilterInstall busyFilter_;
+    Microsoft::WRL::ComPtr<IDispatch> application_;
+    std::unique_ptr<FrameWindow> frame_;
+    FrameView shown_;
+    std::unique_ptr<ActiveObject> running_;
+    unsigned long connections_ = 0;
+    bool closedByUser_ = false;
+};
+
+}  // namespace win32

@@ -1,0 +1,153 @@
+// PowerPointStandIn.exe on its bad days, seen from another process: a call that hangs, a spell
+// of turning calls away, a frame that stops answering, a maximised frame.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/com/win32_automation.h"
+#include "testing/standin_server/standin_process.h"
+#include "testing/win32/message_pump.h"
+#include "testing/win32/ui_probe.h"
+
+namespace {
+
+using platform::AutomationError;
+using platform::AutomationRef;
+using platform::Variant;
+using testsupport::StandInProcess;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+long long msSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+const std::vector<std::string> deck = {"--presentation", "Deck.pptx:4"};
+
+// The hung call holds the server's only COM thread, which delivers nothing meanwhile: a second
+// client's call to the control object waits for the hang's end too. The frame, on a thread of
+// its own, still answers.
+TEST(ServerStates, AHangBlocksEveryCallUntilItEndsButNotTheFrame) {
+    StandInProcess server(deck);
+    const AutomationRef app = server.application();
+    const probe::Window frame = server.frame();
+    server.clearLog();
+    server.hang(1500ms);
+
+    const Clock::time_point start = Clock::now();
+    std::atomic<long long> otherAnswered{-1};
+    std::atomic<bool> frameAnswered{false};
+    std::thread other([&] {
+        const win32::ComApartment apartment;
+        std::this_thread::sleep_for(300ms);
+        frameAnswered = probe::answers(frame, 500ms);
+        const AutomationRef attached =
+            win32::Win32Automation().findActiveObject("PowerPoint.Application");
+        attached->getObject("StandIn")->get("ProcessId");
+        otherAnswered = msSince(start);
+    });
+    EXPECT_EQ(app->get("Name"), Variant::text("Microsoft PowerPoint"));
+    const long long hung = msSince(start);
+    other.join();
+    std::cout << "hang of 1500 ms: the hung call took " << hung
+              << " ms; a control call made 300 ms in answered at " << otherAnswered << " ms\n";
+    EXPECT_GE(hung, 1400);
+    EXPECT_GE(otherAnswered, 1400);
+    EXPECT_TRUE(frameAnswered);
+    EXPECT_EQ(server.callLog(), std::vector<std::string>{"Name"});
+}
+
+// Calls to PowerPoint's objects, held from before or not, are turned away as by a program with a
+// modal dialog open, and logged; the control object answers throughout.
+TEST(ServerStates, BusyTurnsPowerPointsCallsAwayButNotTheControlObject) {
+    StandInProcess server(deck);
+    const AutomationRef app = server.application();
+    const AutomationRef presentation = app->getObject("ActivePresentation");
+    server.clearLog();
+    const Clock::time_point start = Clock::now();
+    server.beBusy(1500ms);
+
+    const std::function<void()> calls[] = {
+        [&] { app->get("Name"); },
+        [&] { presentation->get("Name"); },
+        [&] { app->put("Visible", Variant::boolean(true)); },
+    };
+    for (const auto& call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "not turned away";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.busy()) << e.what();
+            // RPC_E_SERVERCALL_RETRYLATER
+            EXPECT_NE(std::string(e.what()).find("0x8001010A"), std::string::npos) << e.what();
+        }
+    }
+    // Turned away at the lookup of the name, before it is known that the last one assigns.
+    EXPECT_EQ(server.callLog(), (std::vector<std::string>{"Name", "Name", "Visible"}));
+
+    long long answered = -1;
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            try {
+                app->get("Name");
+                answered = msSince(start);
+                return true;
+            } catch (const AutomationError&) {
+                return false;
+            }
+        },
+        3s));
+    std::cout << "busy for 1500 ms: calls answered again after " << answered << " ms\n";
+    EXPECT_GE(answered, 1400);
+}
+
+// The frame's thread stops; messages sent to the window wait, calls go on, and what they changed
+// shows in the window once its thread runs again.
+TEST(ServerStates, AFrameHangStopsTheWindowButNotTheCalls) {
+    StandInProcess server(deck);
+    const AutomationRef app = server.application();
+    const probe::Window frame = server.frame();
+    const Clock::time_point start = Clock::now();
+    server.hangFrame(1500ms);
+    probe::waitUntil([] { return false; }, 100ms);
+
+    EXPECT_FALSE(probe::answers(frame, 300ms));
+    const Clock::time_point call = Clock::now();
+    server.control()->call("OpenPresentation", {Variant::text("Second.pptx"), Variant::integer(3)});
+    EXPECT_EQ(app->getObject("ActivePresentation")->get("Name"), Variant::text("Second.pptx"));
+    EXPECT_LT(msSince(call), 500);
+
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::answers(frame, 100ms); }, 3s));
+    const long long answered = msSince(start);
+    std::cout << "frame hang of 1500 ms: the frame answered again after " << answered << " ms\n";
+    EXPECT_GE(answered, 1400);
+    EXPECT_TRUE(probe::waitUntil(
+        [&] { return probe::windowText(frame) == "Second.pptx - PowerPoint Stand-in"; }, 1s))
+        << probe::windowText(frame);
+}
+
+TEST(ServerStates, TheFrameIsMaximisedFromTheStartOrOnCommandAndRestored) {
+    StandInProcess server({"--maximised", "--rect", "60,40,800,600"});
+    EXPECT_TRUE(server.frameMaximised());
+    server.restoreFrame();
+    EXPECT_TRUE(probe::waitUntil([&] { return !server.frameMaximised(); }, 2s));
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            return server.frameRect() == platform::Rect{60, 40, 860, 640};
+        },
+        2s))
+        << server.frameRect().left << "," << server.frameRect().top << " "
+        << server.frameRect().width() << "x" << server.frameRect().height();
+    server.maximiseFrame();
+    EXPECT_TRUE(probe::waitUntil([&] { return server.frameMaximised(); }, 2s));
+}
+
+}  // namespace
