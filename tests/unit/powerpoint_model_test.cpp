@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/standin/control_names.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ TEST(PowerPointModel, NextSlideDuringAShowMakesTheseCallsInOrder) {
 
     nextSlide(model.application());
 
-    const std::vector<std::string> expected{"ActivePresentation",
-                                            "SlideShowWindow",
-                                            "View",
-                                            "next",
-                                            "put Visible",
-                                            "ActivePresentation",
-                                            "SlideShowSettings",
-                                            "Run"};
+    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
     EXPECT_EQ(model.callLog(), expected);
     EXPECT_EQ(stamped, expected);
     EXPECT_EQ(p.currentSlide, 3);

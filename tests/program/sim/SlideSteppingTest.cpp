@@ -1,19 +1,12 @@
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/powerpoint_calls.h"
+
 namespace {
 
 using SlideSteppingTest = VantrelTest;
 
-std::vector<std::string> sequence(const char* direction) {
-    return {"ActivePresentation",
-            "SlideShowWindow",
-            "View",
-            direction,
-            "put Visible",
-            "ActivePresentation",
-            "SlideShowSettings",
-            "Run"};
-}
+using powerpoint_calls::slideStep;
 
 TEST_F(SlideSteppingTest, WithAShowRunningEachCommandIssuesExactlyItsSequence) {
     standin::PowerPointModel& model = startPowerPoint();
@@ -24,12 +17,12 @@ TEST_F(SlideSteppingTest, WithAShowRunningEachCommandIssuesExactlyItsSequence) {
 
     model.clearLog();
     form->NextSlide();
-    EXPECT_EQ(model.callLog(), sequence("next"));
+    EXPECT_EQ(model.callLog(), slideStep("next"));
     EXPECT_EQ(model.presentation(0).currentSlide, 6);
 
     model.clearLog();
     form->PreviousSlide();
-    EXPECT_EQ(model.callLog(), sequence("previous"));
+    EXPECT_EQ(model.callLog(), slideStep("previous"));
     EXPECT_EQ(model.presentation(0).currentSlide, 5);
     EXPECT_TRUE(model.visible());
 }
@@ -61,7 +54,7 @@ TEST_F(SlideSteppingTest, EveryFailureIsSilent) {
     standin::PowerPointModel& model = startPowerPoint();
     model.presentation(0).slideShowRunning = true;
     sim.clock().advance(1000);
-    for (const std::string& name : sequence("next")) {
+    for (const std::string& name : slideStep("next")) {
         const std::string member = name.rfind("put ", 0) == 0 ? name.substr(4) : name;
         model.fail(member, standin::Fault::CallRejected);
         form->NextSlide();

@@ -1,33 +1,14 @@
 #include "tests/program/sim/VantrelFixture.h"
 
 #include "tests/case_names.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
 using platform::Variant;
 using StatusMonitorTest = VantrelTest;
 
-const std::vector<std::string> TickCalls = {"Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Name",
-                                            "Version",
-                                            "build",
-                                            "ActivePresentation",
-                                            "Name",
-                                            "ActivePresentation",
-                                            "Slides",
-                                            "Count"};
-
-std::vector<std::string> withNewLine() {
-    std::vector<std::string> calls = TickCalls;
-    for (const char* call : {"ActivePresentation", "Name", "ActivePresentation", "Slides", "Count"})
-        calls.push_back(call);
-    return calls;
-}
+const std::vector<std::string> TickCalls = powerpoint_calls::tick();
 
 TEST_F(StatusMonitorTest, ATickFindsPowerPointAndThePresentation) {
     standin::PowerPointModel& model = startPowerPoint();
@@ -41,7 +22,7 @@ TEST_F(StatusMonitorTest, ATickFindsPowerPointAndThePresentation) {
     EXPECT_EQ(OldPPTname, "Keynote.pptx (12 slides)");
     EXPECT_TRUE(form->Panel1.visible());
     EXPECT_TRUE(form->pptimage.visible());
-    EXPECT_EQ(model.callLog(), withNewLine());
+    EXPECT_EQ(model.callLog(), powerpoint_calls::tickWithNewLine());
     ASSERT_NE(PowerPointApp, nullptr);
 
     // An unchanged line is not composed again, nor rewritten.

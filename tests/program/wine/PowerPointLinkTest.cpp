@@ -1,27 +1,10 @@
 // The real program beside the stand-in PowerPoint server: status, resizing and hotkeys.
-#include "tests/program/wine/VantrelApp.h"
-
 #include <algorithm>
-#include "testing/standin_server/standin_process.h"
+
+#include "tests/powerpoint_calls.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
-
-const std::string FoundLine =
-    "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)";
-constexpr int CtrlAlt = 2 | 1;
-
-std::vector<std::string> standInArgs(const std::string& presentation = "Keynote.pptx:12") {
-    return {"--name",
-            "Microsoft PowerPoint",
-            "--version",
-            "16.0",
-            "--build",
-            "17328",
-            "--presentation",
-            presentation,
-            "--rect",
-            "60,40,800,600"};
-}
 
 class PowerPointLinkTest : public ::testing::Test {
 protected:
@@ -90,14 +73,7 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     probe::pressKeys(CtrlAlt, 'N');
     ASSERT_TRUE(slideBecomes(ppt, 2));
     // The status poll's calls come before or after the command's, never among them.
-    const std::vector<std::string> expected = {"ActivePresentation",
-                                               "SlideShowWindow",
-                                               "View",
-                                               "next",
-                                               "put Visible",
-                                               "ActivePresentation",
-                                               "SlideShowSettings",
-                                               "Run"};
+    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
     std::vector<std::string> log;
     EXPECT_TRUE(probe::waitUntil(
         [&] {

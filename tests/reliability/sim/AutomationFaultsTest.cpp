@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/case_names.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
@@ -15,35 +16,10 @@ using standin::Fault;
 const char* const NotFound = "Please start PowerPoint!";
 
 // A tick whose presentation line changed: the fourteen calls, then the five that compose it anew.
-const std::vector<std::string> TickCalls = {"Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Version",
-                                            "Name",
-                                            "Version",
-                                            "build",
-                                            "ActivePresentation",
-                                            "Name",
-                                            "ActivePresentation",
-                                            "Slides",
-                                            "Count",
-                                            "ActivePresentation",
-                                            "Name",
-                                            "ActivePresentation",
-                                            "Slides",
-                                            "Count"};
+const std::vector<std::string> TickCalls = powerpoint_calls::tickWithNewLine();
 
 // NextSlide with a show running.
-const std::vector<std::string> SlideCalls = {"ActivePresentation",
-                                             "SlideShowWindow",
-                                             "View",
-                                             "next",
-                                             "put Visible",
-                                             "ActivePresentation",
-                                             "SlideShowSettings",
-                                             "Run"};
+const std::vector<std::string> SlideCalls = powerpoint_calls::slideStep("next");
 
 const std::pair<Fault, const char*> FaultKinds[] = {{Fault::Refused, "Refused"},
                                                     {Fault::CallRejected, "CallRejected"},

@@ -1,7 +1,7 @@
 // PowerPoint failing one name of the status poll, or answering odd values, through the real
 // program: the status line resets (or shows the odd value exactly), the hotkeys stay silent, and
 // the program keeps answering.
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 

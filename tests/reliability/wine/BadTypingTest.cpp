@@ -2,7 +2,7 @@
 // Ctrl+A, C, V, X and Z) is refused with a box
 // and leaves the text as it was; sizes past 32 bits are reported and never move PowerPoint.
 #include "platform/utf8.h"
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 

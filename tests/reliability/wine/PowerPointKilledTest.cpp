@@ -2,7 +2,7 @@
 // program stays up and silent, and shows PowerPoint again as soon as it is back.
 #include <random>
 
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 

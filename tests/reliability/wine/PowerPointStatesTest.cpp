@@ -7,7 +7,8 @@
 #include <iostream>
 
 #include "testing/standin_server/registration.h"
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ using testsupport::StandInProcess;
 using Clock = std::chrono::steady_clock;
 
 constexpr double StateMs = 8000;
-// One status tick makes fourteen calls, and five more when the footer changes.
-constexpr std::size_t TickCalls = 19;
+// One status tick, with the footer composed anew.
+const std::size_t TickCalls = powerpoint_calls::tickWithNewLine().size();
 // Vantrel's window must answer WM_GETTEXT within this: far more than a window that delivers its
 // messages needs, far less than the eight seconds that a window frozen by the state would take.
 constexpr auto AnswerBound = 4000ms;
@@ -293,19 +294,29 @@ TEST_F(PowerPointStates, AMaximisedFrameIsRestoredAndSizedAtItsRestoredCorner) {
 }
 
 // Held down, the combination's key repeats. Registered with MOD_NOREPEAT, Windows sends one
-// hotkey message for it, and the show steps once (not checked here). Wine's server ignores
-// MOD_NOREPEAT and sends one for every key-down: each steps the show.
-TEST_F(PowerPointStates, AHeldCombinationStepsTheShowOnceOnWindowsAndPerKeyDownUnderWine) {
+// hotkey message for it, and the show steps once (not checked here). Under Wine the six
+// key-downs stepped the show six times in some runs and once in others, with and without
+// MOD_NOREPEAT alike: only that each step is one whole command, and no more steps than
+// key-downs, holds there.
+TEST_F(PowerPointStates, AHeldCombinationStepsTheShowOnceOnWindowsAndAtMostPerKeyDownUnderWine) {
     constexpr int Downs = 6;
     start();
     probe::bringToForeground(ppt->frame());
     ppt->clearLog();
     probe::holdKeys(CtrlAlt, 'N', Downs, 50ms);
     pause(1500ms);
-    const int steps = win32::underWine() ? Downs : 1;
-    EXPECT_EQ(currentSlide(), 1 + steps);
+    const int stepped = currentSlide() - 1;
+    std::cout << Downs << " key-downs of a held combination stepped the show " << stepped
+              << " times\n";
     const std::vector<std::string> log = ppt->callLog();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "next"), steps) << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "next"), stepped) << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Run"), stepped);
+    if (win32::underWine()) {
+        EXPECT_GE(stepped, 1);
+        EXPECT_LE(stepped, Downs);
+    } else {
+        EXPECT_EQ(stepped, 1);
+    }
 }
 
 // Another program holds Ctrl+Alt+N: Vantrel says so once, and the toggle tells that one of the

@@ -2,7 +2,7 @@
 // the file, the unsaved state stays so the user can try again, nothing else is lost, and the next
 // Save after the cause is gone writes the file.
 #include "testing/win32/file_faults.h"
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 

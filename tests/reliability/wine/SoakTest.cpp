@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "testing/win32/process_resources.h"
-#include "tests/reliability/wine/PowerPointBeside.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "testing/standin_server/standin_process.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
@@ -91,14 +92,7 @@ TEST_F(RemoteCalls, NextSlideSequenceMakesExactlyTheseCalls) {
     app->put("Visible", Variant::boolean(true));
     activePresentation()->getObject("SlideShowSettings")->call("Run");
 
-    const std::vector<std::string> expected = {"ActivePresentation",
-                                               "SlideShowWindow",
-                                               "View",
-                                               "next",
-                                               "put Visible",
-                                               "ActivePresentation",
-                                               "SlideShowSettings",
-                                               "Run"};
+    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
     EXPECT_EQ(server->callLog(), expected);
     EXPECT_EQ(control->get("CurrentSlide"), Variant::integer(2));
     EXPECT_EQ(control->get("Visible"), Variant::boolean(true));
