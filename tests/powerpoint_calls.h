@@ -9,9 +9,20 @@ namespace powerpoint_calls {
 // A status tick after the attach: the six reads of Version for the release table, then the
 // status line and the presentation line.
 inline std::vector<std::string> tick() {
-    return {"Version", "Version", "Version",            "Version", "Version",
-            "Version", "Name",    "Version",            "build",   "ActivePresentation",
-            "Name",    "ActivePresentation", "Slides",  "Count"};
+    return {"Version",
+            "Version",
+            "Version",
+            "Version",
+            "Version",
+            "Version",
+            "Name",
+            "Version",
+            "build",
+            "ActivePresentation",
+            "Name",
+            "ActivePresentation",
+            "Slides",
+            "Count"};
 }
 
 // A tick whose presentation line changed: it composes the line once more.
