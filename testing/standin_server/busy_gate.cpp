@@ -19,23 +19,6 @@ CallGate busyGate(standin::PowerPointModel& model) {
     };
 }
 
-HRESULT BusyMessageFilter::QueryInterface(REFIID iid, void** out) {
-    if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IMessageFilter) {
-        *out = static_cast<IMessageFilter*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG BusyMessageFilter::Release() {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-}
-
 DWORD BusyMessageFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO info) {
     if (!info || info->iid != IID_IDispatch) return SERVERCALL_ISHANDLED;
     const DispatchAdapter* target = DispatchAdapter::of(info->pUnk);
@@ -47,14 +30,5 @@ DWORD BusyMessageFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO
 DWORD BusyMessageFilter::RetryRejectedCall(HTASK, DWORD, DWORD) { return static_cast<DWORD>(-1); }
 
 DWORD BusyMessageFilter::MessagePending(HTASK, DWORD, DWORD) { return PENDINGMSG_WAITDEFPROCESS; }
-
-MessageFilterInstall::MessageFilterInstall(Microsoft::WRL::ComPtr<IMessageFilter> filter) {
-    CoRegisterMessageFilter(filter.Get(), &previous_);
-}
-
-MessageFilterInstall::~MessageFilterInstall() {
-    Microsoft::WRL::ComPtr<IMessageFilter> installed;
-    CoRegisterMessageFilter(previous_.Get(), &installed);
-}
 
 }  // namespace win32

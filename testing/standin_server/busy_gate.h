@@ -1,10 +1,5 @@
 #pragma once
-#include <atomic>
-
-#include <windows.h>
-#include <objidl.h>
-#include <wrl/client.h>
-
+#include "platform/win32/com/message_filter.h"
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/dispatch_adapter.h"
 
@@ -21,13 +16,9 @@ CallGate busyGate(standin::PowerPointModel& model);
 // COM turns them away before the object sees them (and the call log does not show them) and the
 // caller's filter decides whether to retry. Wine's COM ignores that answer and lets the call
 // through to the gate above. Calls to the control object, and COM's own calls, are handled.
-class BusyMessageFilter final : public IMessageFilter {
+class BusyMessageFilter final : public MessageFilter {
 public:
     explicit BusyMessageFilter(standin::PowerPointModel& model) : model_(model) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override;
 
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD type, HTASK caller, DWORD tickCount,
                                                LPINTERFACEINFO info) override;
@@ -37,22 +28,8 @@ public:
                                            DWORD pendingType) override;
 
 private:
-    ~BusyMessageFilter() = default;
-    std::atomic<ULONG> references_{1};
+    ~BusyMessageFilter() override = default;
     standin::PowerPointModel& model_;
-};
-
-// A message filter installed on this thread's apartment while this object lives; the one it
-// replaced comes back at the end.
-class MessageFilterInstall {
-public:
-    explicit MessageFilterInstall(Microsoft::WRL::ComPtr<IMessageFilter> filter);
-    ~MessageFilterInstall();
-    MessageFilterInstall(const MessageFilterInstall&) = delete;
-    MessageFilterInstall& operator=(const MessageFilterInstall&) = delete;
-
-private:
-    Microsoft::WRL::ComPtr<IMessageFilter> previous_;
 };
 
 }  // namespace win32

@@ -1,8 +1,5 @@
 #pragma once
-#include <atomic>
-
-#include <windows.h>
-#include <objidl.h>
+#include "platform/win32/com/message_filter.h"
 
 namespace win32 {
 
@@ -13,13 +10,9 @@ namespace win32 {
 // default treatment. Incoming calls are always accepted.
 // Wine 8 asks MessagePending only for posted, sent and paint messages (not timers), and a
 // cancelled call there still waits for the server's answer before it fails.
-class CallFilter final : public IMessageFilter {
+class CallFilter final : public MessageFilter {
 public:
     explicit CallFilter(DWORD timeoutMilliseconds) : timeout_(timeoutMilliseconds) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override;
 
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD type, HTASK caller, DWORD tickCount,
                                                LPINTERFACEINFO info) override;
@@ -29,8 +22,7 @@ public:
                                            DWORD pendingType) override;
 
 private:
-    ~CallFilter() = default;
-    std::atomic<ULONG> references_{1};
+    ~CallFilter() override = default;
     DWORD timeout_;
 };
 

@@ -3,6 +3,8 @@
 
 namespace win32 {
 
+class MessageFilterInstall;
+
 // The calling thread's COM apartment (OleInitialize) with the CallFilter installed, for as
 // long as this object lives. Raises platform::AutomationError when COM cannot start. The
 // header names no Windows type, so code that only holds an apartment stays portable.
@@ -16,8 +18,7 @@ public:
     ComApartment& operator=(const ComApartment&) = delete;
 
 private:
-    struct PreviousFilter;
-    std::unique_ptr<PreviousFilter> previous_;
+    std::unique_ptr<MessageFilterInstall> filter_;
 };
 
 }  // namespace win32
