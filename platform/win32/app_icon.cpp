@@ -1,30 +1,12 @@
 #include "platform/win32/app_icon.h"
 
 #include "platform/win32/resource_ids.h"
-#include "platform/win32/screen_dpi.h"
+#include "platform/win32/window_dpi.h"
 
 namespace win32 {
 
-namespace {
-
-// Windows 10 1607 and later; looked up at run time so the program still starts without it.
-using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
-
-GetSystemMetricsForDpiFunction systemMetricsForDpi() {
-    static const auto function =
-        reinterpret_cast<GetSystemMetricsForDpiFunction>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
-    return function;
-}
-
-}  // namespace
-
 int iconPixels(IconSize size, int dpi) {
-    const int metric = size == IconSize::Large ? SM_CXICON : SM_CXSMICON;
-    if (const auto forDpi = systemMetricsForDpi())
-        if (const int pixels = forDpi(metric, static_cast<UINT>(dpi))) return pixels;
-    // The system's figure is for the screen's DPI.
-    return MulDiv(GetSystemMetrics(metric), dpi, screenDpi());
+    return systemMetricForDpi(size == IconSize::Large ? SM_CXICON : SM_CXSMICON, dpi);
 }
 
 Icon loadAppIcon(IconSize size, int dpi) {

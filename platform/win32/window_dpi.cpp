@@ -9,10 +9,12 @@ namespace {
 // Windows 10 1607 and later; looked up at run time so the program still starts without them.
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 struct DpiFunctions {
     GetDpiForWindowFunction getDpiForWindow = nullptr;
     AdjustWindowRectExForDpiFunction adjustWindowRectExForDpi = nullptr;
+    GetSystemMetricsForDpiFunction getSystemMetricsForDpi = nullptr;
 
     DpiFunctions() {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
@@ -21,6 +23,8 @@ struct DpiFunctions {
             reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
         adjustWindowRectExForDpi = reinterpret_cast<AdjustWindowRectExForDpiFunction>(
             reinterpret_cast<void*>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+        getSystemMetricsForDpi = reinterpret_cast<GetSystemMetricsForDpiFunction>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "GetSystemMetricsForDpi")));
     }
 };
 
@@ -36,6 +40,15 @@ int windowDpi(HWND window) {
     if (window && functions.getDpiForWindow)
         if (const UINT dpi = functions.getDpiForWindow(window)) return static_cast<int>(dpi);
     return screenDpi();
+}
+
+int systemMetricForDpi(int metric, int dpi) {
+    const DpiFunctions& functions = dpiFunctions();
+    if (functions.getSystemMetricsForDpi)
+        if (const int value = functions.getSystemMetricsForDpi(metric, static_cast<UINT>(dpi)))
+            return value;
+    // The system's figure is for the screen's DPI.
+    return MulDiv(GetSystemMetrics(metric), dpi, screenDpi());
 }
 
 RECT frameForClient(const platform::Rect& client, DWORD style, DWORD exStyle, int dpi) {
