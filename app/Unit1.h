@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ExceptionReport.h"
 #include "platform/controls.h"
 #include "platform/hotkey_field.h"
 #include "platform/platform.h"
-#include "app/ExceptionReport.h"
 #include "platform/timers.h"
 #include "platform/tray.h"
 #include "settings/IniFile.h"

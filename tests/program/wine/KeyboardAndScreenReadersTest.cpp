@@ -1,32 +1,15 @@
 // The real program from the keyboard and as a screen reader sees it: Tab through every control,
 // names from the labels and hints, the edit shortcuts in the size fields, buttons that keep the
 // keyboard, and hotkeys on extended keys.
-#include "tests/program/wine/VantrelApp.h"
-
 #include <oleacc.h>
 
-#include "testing/standin_server/standin_process.h"
 #include "testing/win32/accessibility.h"
+#include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
 
-const std::string FoundLine =
-    "Found Microsoft PowerPoint - (Version 16.0, build 17328, Office 2016, 2019, 365)";
-constexpr int Ctrl = 2, Shift = 4, CtrlAlt = 2 | 1;
+constexpr int Ctrl = 2, Shift = 4;
 constexpr unsigned short VkTab = 0x09, VkSpace = 0x20, VkLeft = 0x25, VkHome = 0x24;
-
-std::vector<std::string> standInArgs() {
-    return {"--name",
-            "Microsoft PowerPoint",
-            "--version",
-            "16.0",
-            "--build",
-            "17328",
-            "--presentation",
-            "Keynote.pptx:12",
-            "--rect",
-            "60,40,800,600"};
-}
 
 // How a control reads to the user: a button by its text, a field by the name screen readers
 // give it, a hotkey field (which Wine's oleacc leaves unnamed) by the label just before it.
