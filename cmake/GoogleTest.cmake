@@ -17,23 +17,30 @@ else()
   message(STATUS "GoogleTest not found: building the program without its tests")
 endif()
 
-# Registers a GoogleTest executable; GTEST_FILTER leaves cases out (a --gtest_filter pattern).
+# Registers a GoogleTest executable. GTEST_FILTER leaves cases out (a --gtest_filter pattern);
+# FIXTURE names the CTest fixture whose cleanup puts back what a killed case could leave behind
+# (tests/CMakeLists.txt defines them).
 # Natively (Linux, or a Windows host) each test case is its own CTest test; under Wine the
 # executable runs once, as every start of a Windows program there costs far more than a case.
 function(vt_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER" "")
+  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER;FIXTURE" "")
   if(CMAKE_CROSSCOMPILING)
     set(filter)
     if(vt_GTEST_FILTER)
       set(filter --gtest_filter=${vt_GTEST_FILTER})
     endif()
     add_test(NAME ${target} COMMAND ${target} ${filter})
-    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_environment)
+    set(fixtures wine_environment ${vt_FIXTURE})
+    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
   else()
+    set(fixture)
+    if(vt_FIXTURE)
+      set(fixture PROPERTIES FIXTURES_REQUIRED ${vt_FIXTURE})
+    endif()
     # A parameterised case is named by its generator; without NO_PRETTY_VALUES CMake would add
     # gtest's printout of the parameter to the name.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                         TEST_FILTER ${vt_GTEST_FILTER})
+                         TEST_FILTER ${vt_GTEST_FILTER} ${fixture})
   endif()
 endfunction()
 

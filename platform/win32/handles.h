@@ -15,18 +15,6 @@ struct KernelHandleCloser {
 };
 using KernelHandle = std::unique_ptr<void, KernelHandleCloser>;
 
-// CreateFile fails with INVALID_HANDLE_VALUE rather than null; that becomes the empty owner.
-inline KernelHandle ownFile(HANDLE file) {
-    return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
-}
-
-// A key opened or created under a root; the predefined roots (HKEY_CURRENT_USER...) are
-// never put in one.
-struct RegistryKeyCloser {
-    void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using RegistryKey = std::unique_ptr<std::remove_pointer_t<HKEY>, RegistryKeyCloser>;
-
 // A module loaded with LoadLibrary(Ex).
 struct ModuleFreer {
     void operator()(HMODULE module) const { FreeLibrary(module); }

@@ -44,13 +44,15 @@ int serve(const win32::ServerOptions& options) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         const win32::ServerOptions options = win32::parseServerOptions(commandLineArguments());
+        const std::wstring progId =
+            options.progId.empty() ? win32::powerPointProgId : win32::widen(options.progId);
         if (options.unregister) {
-            win32::unregisterStandIn();
+            win32::unregisterStandIn(progId);
             return 0;
         }
         if (!options.skipRegistration) {
             try {
-                win32::registerStandIn(executablePath());
+                win32::registerStandIn(progId, executablePath());
             } catch (const platform::Error& refused) {
                 std::fprintf(stderr, "PowerPointStandIn: %s\n", refused.what());
                 return win32::refusedRegistrationExitCode;
@@ -58,7 +60,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         }
         // What it wrote goes when it ends; a killed stand-in leaves it to its launcher.
         const int code = serve(options);
-        if (!options.skipRegistration) win32::unregisterStandIn();
+        if (!options.skipRegistration) win32::unregisterStandIn(progId);
         return code;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "PowerPointStandIn: %s\n", failure.what());

@@ -5,13 +5,17 @@
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
+#include "testing/win32/test_handles.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/standin_clsid.h"
+#include "testing/win32/host.h"
 
 namespace win32 {
 namespace {
 
-const std::wstring progIdKey = std::wstring(L"Software\\Classes\\") + standInProgId;
+using testsupport::RegistryKey;
+
+std::wstring progIdKey(const std::wstring& progId) { return L"Software\\Classes\\" + progId; }
 
 std::wstring classIdText() {
     wchar_t text[40];
@@ -21,7 +25,10 @@ std::wstring classIdText() {
 
 std::wstring classKey() { return L"Software\\Classes\\CLSID\\" + classIdText(); }
 
-HKEY writableRoot() { return underWine() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
+HKEY writableRoot() {
+    return testsupport::underWine() || testsupport::elevated() ? HKEY_LOCAL_MACHINE
+                                                               : HKEY_CURRENT_USER;
+}
 
 RegistryKey openKey(HKEY root, const std::wstring& path) {
     HKEY key = nullptr;
@@ -51,8 +58,8 @@ void setDefaultText(HKEY root, const std::wstring& path, const std::wstring& val
 
 // The class an identifier key names: its CLSID subkey's default value; empty when the key has
 // none (an identifier may also name its class through CurVer, as PowerPoint's does).
-std::wstring namedClass(HKEY root) {
-    const RegistryKey key = openKey(root, progIdKey + L"\\CLSID");
+std::wstring namedClass(HKEY root, const std::wstring& progId) {
+    const RegistryKey key = openKey(root, progIdKey(progId) + L"\\CLSID");
     if (!key) return {};
     wchar_t buffer[64] = {};
     DWORD bytes = sizeof buffer - sizeof(wchar_t);
@@ -64,37 +71,37 @@ std::wstring namedClass(HKEY root) {
 }
 
 // The identifier is someone else's when its key exists and does not name the stand-in.
-bool takenByAnother(HKEY root) {
-    if (!openKey(root, progIdKey)) return false;
-    return namedClass(root) != classIdText();
+bool takenByAnother(HKEY root, const std::wstring& progId) {
+    if (!openKey(root, progIdKey(progId))) return false;
+    return namedClass(root, progId) != classIdText();
 }
 
 }  // namespace
 
-bool underWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+bool registeredToAnother(const std::wstring& progId) {
+    return takenByAnother(HKEY_CURRENT_USER, progId) || takenByAnother(HKEY_LOCAL_MACHINE, progId);
 }
 
-void registerStandIn(const std::wstring& exePath) {
+void registerStandIn(const std::wstring& progId, const std::wstring& exePath) {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
-        if (takenByAnother(root))
+        if (takenByAnother(root, progId))
             throw platform::Error(
-                std::string("Another program is registered as PowerPoint.Application (") +
+                "Another program is registered as " + narrow(progId) + " (" +
                 (root == HKEY_CURRENT_USER ? "for this user" : "for this machine") +
-                "); the stand-in does not replace it. Run it where no PowerPoint is installed.");
+                "); the stand-in does not replace it. Run it where no PowerPoint "
+                "is installed.");
     const HKEY root = writableRoot();
-    setDefaultText(root, progIdKey, L"PowerPoint Stand-in");
-    setDefaultText(root, progIdKey + L"\\CLSID", classIdText());
+    setDefaultText(root, progIdKey(progId), L"PowerPoint Stand-in");
+    setDefaultText(root, progIdKey(progId) + L"\\CLSID", classIdText());
     setDefaultText(root, classKey(), L"PowerPoint Stand-in");
-    setDefaultText(root, classKey() + L"\\ProgID", standInProgId);
+    setDefaultText(root, classKey() + L"\\ProgID", progId);
     setDefaultText(root, classKey() + L"\\LocalServer32", L"\"" + exePath + L"\"");
 }
 
-void unregisterStandIn() {
+void unregisterStandIn(const std::wstring& progId) {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-        if (openKey(root, progIdKey) && namedClass(root) == classIdText())
-            RegDeleteTreeW(root, progIdKey.c_str());
+        if (openKey(root, progIdKey(progId)) && namedClass(root, progId) == classIdText())
+            RegDeleteTreeW(root, progIdKey(progId).c_str());
         RegDeleteTreeW(root, classKey().c_str());
     }
 }

@@ -63,6 +63,8 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.skipRegistration = true;
         else if (option == "--unregister")
             options.unregister = true;
+        else if (option == "--prog-id")
+            options.progId = value();
         else if (option == "--name")
             options.name = platform::Variant::text(value());
         else if (option == "--version")

@@ -12,8 +12,11 @@ struct ServerOptions {
         std::string name;
         int slides = 1;
     };
-    bool skipRegistration = false;    // --no-register
-    bool unregister = false;          // --unregister
+    bool skipRegistration = false;  // --no-register
+    bool unregister = false;        // --unregister
+    // --prog-id NAME: the identifier registered or unregistered instead of PowerPoint's, for
+    // tests of the registration's rules on a name no real program uses. Empty: PowerPoint's.
+    std::string progId;
     platform::Variant name;           // --name TEXT (empty: the model's default)
     platform::Variant version;        // --version TEXT
     platform::Variant build;          // --build VALUE: an integer if it is one, else text

@@ -8,6 +8,4 @@ namespace win32 {
 constexpr GUID standInClassId = {
     0xba3abbe3, 0x2bce, 0x4e51, {0xa5, 0xfa, 0x93, 0x3d, 0x8e, 0x1a, 0x28, 0x3f}};
 
-constexpr const wchar_t* standInProgId = L"PowerPoint.Application";
-
 }  // namespace win32

@@ -71,7 +71,9 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
                           lastFailure);
 }
 
-StandInLauncher::RegistrationCleanup::~RegistrationCleanup() { unregisterStandIn(); }
+StandInLauncher::RegistrationCleanup::~RegistrationCleanup() {
+    unregisterStandIn(powerPointProgId);
+}
 
 // Under Wine a client killed with the stand-in's application in hand keeps holding it (a closed
 // stand-in still ran 15 s later), so the end does not wait for clients to let go.

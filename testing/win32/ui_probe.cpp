@@ -21,40 +21,6 @@ BOOL CALLBACK collect(HWND child, LPARAM out) {
     return TRUE;
 }
 
-const wchar_t* const UserShellFolders =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-const wchar_t* const ShellFolders =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-std::wstring readValue(const wchar_t* key) {
-    wchar_t buffer[MAX_PATH * 2] = {};
-    DWORD size = sizeof buffer;
-    if (RegGetValueW(HKEY_CURRENT_USER,
-                     key,
-                     L"Personal",
-                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
-                     nullptr,
-                     buffer,
-                     &size) != ERROR_SUCCESS)
-        return {};
-    return buffer;
-}
-
-void writeValue(const wchar_t* key, const std::wstring& value) {
-    HKEY created = nullptr;
-    if (RegCreateKeyExW(
-            HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
-        ERROR_SUCCESS)
-        throw platform::Error("cannot open the shell folders key");
-    const win32::RegistryKey opened(created);
-    RegSetValueExW(opened.get(),
-                   L"Personal",
-                   0,
-                   REG_SZ,
-                   reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-}
-
 INPUT key(WORD vk, bool up) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
@@ -322,20 +288,6 @@ platform::Point clientToScreen(Window window, platform::Point point) {
     POINT p{point.x, point.y};
     ClientToScreen(hwnd(window), &p);
     return {p.x, p.y};
-}
-
-DocumentsFolderOverride::DocumentsFolderOverride(const std::string& path)
-    : previousUserShellFolder_(readValue(UserShellFolders)),
-      previousShellFolder_(readValue(ShellFolders)) {
-    const std::wstring wide = win32::widen(path);
-    CreateDirectoryW(wide.c_str(), nullptr);
-    writeValue(UserShellFolders, wide);
-    writeValue(ShellFolders, wide);
-}
-
-DocumentsFolderOverride::~DocumentsFolderOverride() {
-    writeValue(UserShellFolders, previousUserShellFolder_);
-    writeValue(ShellFolders, previousShellFolder_);
 }
 
 }  // namespace probe

@@ -90,17 +90,4 @@ void setClipboardText(const std::string& text);
 platform::Colour screenPixel(int x, int y);
 platform::Point clientToScreen(Window window, platform::Point point);
 
-// Points the user's Documents folder elsewhere; the old place comes back on destruction.
-class DocumentsFolderOverride {
-public:
-    explicit DocumentsFolderOverride(const std::string& path);
-    ~DocumentsFolderOverride();
-    DocumentsFolderOverride(const DocumentsFolderOverride&) = delete;
-    DocumentsFolderOverride& operator=(const DocumentsFolderOverride&) = delete;
-
-private:
-    std::wstring previousUserShellFolder_;
-    std::wstring previousShellFolder_;
-};
-
 }  // namespace probe

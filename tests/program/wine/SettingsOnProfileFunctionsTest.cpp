@@ -11,12 +11,13 @@
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/profile.h"
+#include "testing/win32/scratch.h"
 
 namespace {
 
 class ProfileFunctions : public ::testing::TestWithParam<ReadCase> {
 protected:
-    RealProfilePlatform real{std::filesystem::temp_directory_path() / "vantrel-profile"};
+    RealProfilePlatform real{probe::scratchFolder() / "vantrel-profile"};
     sim::SimPlatform& sim = real.sim();
     platform::Platform& mixed = real.platform();
     std::filesystem::path file() const { return real.settingsFile(); }

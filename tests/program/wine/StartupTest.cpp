@@ -1,3 +1,5 @@
+#include "testing/win32/documents_folder.h"
+#include "testing/win32/scratch.h"
 #include "tests/program/wine/VantrelApp.h"
 
 namespace {
@@ -46,9 +48,10 @@ TEST_F(StartupTest, SaveWritesTheSettingsAndTheNextStartReadsThem) {
 }
 
 TEST_F(StartupTest, ANonAsciiDocumentsFolderHoldsTheSettings) {
-    const std::string documents = "C:\\users\\J\xC3\xBCrgen \xE6\x96\x87\xE6\xA1\xA3";
+    const std::string documents =
+        probe::scratchFolder().u8string() + "\\J\xC3\xBCrgen \xE6\x96\x87\xE6\xA1\xA3";
     std::filesystem::remove_all(std::filesystem::u8path(documents));
-    probe::DocumentsFolderOverride override(documents);
+    const probe::DocumentsFolderOverride override(std::filesystem::u8path(documents));
     ASSERT_EQ(win32::Win32Shell().documentsFolder(), documents);
     paths::write(std::filesystem::u8path(documents + "\\Vantrel\\Vantrel.ini"),
                  "[PowerPoint]\r\nwidth=0x500\r\n");

@@ -16,6 +16,7 @@
 #include "tests/reliability/wine/ByteText.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
+#include "testing/win32/scratch.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ std::vector<MalformedCase> malformedCases() {
 
 class MalformedSettings : public ::testing::TestWithParam<MalformedCase> {
 protected:
-    RealProfilePlatform real{std::filesystem::temp_directory_path() / "vantrel-malformed"};
+    RealProfilePlatform real{probe::scratchFolder() / "vantrel-malformed"};
     sim::SimPlatform& sim = real.sim();
     platform::Platform& mixed = real.platform();
     std::filesystem::path file() const { return real.settingsFile(); }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <iostream>
 
-#include "testing/standin_server/registration.h"
+#include "testing/win32/host.h"
 #include "tests/program/wine/PowerPointBeside.h"
 #include "tests/powerpoint_calls.h"
 
@@ -311,7 +311,7 @@ TEST_F(PowerPointStates, AHeldCombinationStepsTheShowOnceOnWindowsAndAtMostPerKe
     const std::vector<std::string> log = ppt->callLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "next"), stepped) << ::testing::PrintToString(log);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Run"), stepped);
-    if (win32::underWine()) {
+    if (testsupport::underWine()) {
         EXPECT_GE(stepped, 1);
         EXPECT_LE(stepped, Downs);
     } else {

@@ -1,7 +1,9 @@
 // Save when the settings file cannot be written, through the real program: the error box names
 // the file, the unsaved state stays so the user can try again, nothing else is lost, and the next
 // Save after the cause is gone writes the file.
+#include "testing/win32/documents_folder.h"
 #include "testing/win32/file_faults.h"
+#include "testing/win32/scratch.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
@@ -14,13 +16,12 @@ const std::string After =
 
 class SaveFailures : public ::testing::Test {
 protected:
-    // The program inherits this process's current folder: Wine's C:, never the host's root, so
-    // that a path starting at the root of the current drive could harm nothing.
+    // The program inherits this process's current folder, the scratch folder.
     void SetUp() override {
         std::filesystem::remove_all(paths::settingsFolder());
         paths::write(paths::settingsFile(), Before);
         previousFolder_ = std::filesystem::current_path();
-        std::filesystem::current_path("C:\\users\\Public");
+        std::filesystem::current_path(probe::scratchFolder());
     }
     void TearDown() override { std::filesystem::current_path(previousFolder_); }
     std::filesystem::path previousFolder_;
@@ -106,12 +107,16 @@ TEST_F(SaveFailures, AFileWhereTheSettingsFolderShouldBe) {
 // The system names no Documents folder that does not exist: Save says so, writes nothing anywhere
 // (not at \Vantrel\Vantrel.ini on the current drive either) and leaves the size unsaved.
 TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
-    const std::filesystem::path documents = "C:\\users\\Public\\vantrel-documents";
-    const std::filesystem::path driveRoot = "C:\\Vantrel";
+    const std::filesystem::path documents = probe::scratchFolder() / "vantrel-documents";
+    // Where a path without the Documents folder would lead. The file may be someone's: it is
+    // only looked at.
+    const std::filesystem::path driveFile =
+        probe::scratchFolder().root_path() / "Vantrel" / "Vantrel.ini";
+    const bool driveFileBefore = std::filesystem::exists(driveFile);
+    const std::string driveFileText = paths::read(driveFile);
     std::filesystem::remove_all(documents);
-    std::filesystem::remove_all(driveRoot);
     {
-        probe::DocumentsFolderOverride override(documents.u8string());
+        const probe::DocumentsFolderOverride override(documents);
         paths::write(documents / "Vantrel" / "Vantrel.ini", Before);
         VantrelApp app;
         std::filesystem::remove_all(documents);
@@ -121,12 +126,12 @@ TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
         EXPECT_TRUE(dismissMessageBox(app));
         EXPECT_NE(sizeSavePicture(app, 500ms), 0u);
         EXPECT_NE(app.controlOfClass("Edit", "1100"), 0u);
-        EXPECT_FALSE(std::filesystem::exists(driveRoot));
+        EXPECT_EQ(std::filesystem::exists(driveFile), driveFileBefore);
+        EXPECT_EQ(paths::read(driveFile), driveFileText);
         EXPECT_FALSE(std::filesystem::exists(documents));
         EXPECT_TRUE(app.process().running());
         app.exit();
     }
-    std::filesystem::remove_all(driveRoot);
 }
 
 }  // namespace

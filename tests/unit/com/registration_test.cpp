@@ -1,5 +1,7 @@
-// The stand-in never touches another program's registration as "PowerPoint.Application", and
-// what it registers itself is gone once it has ended, however it ended.
+// The stand-in never touches another program's registration, and what it registers itself is
+// gone once it has ended, however it ended. The refusal is tried on a made-up identifier that no
+// real program uses; the tests that need "PowerPoint.Application" itself leave it alone where
+// another program holds it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,30 +11,41 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/text.h"
+#include "testing/standin_server/registration.h"
 #include "testing/standin_server/standin_process.h"
 #include "testing/win32/child_process.h"
+#include "testing/win32/host.h"
+#include "testing/win32/test_handles.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const wchar_t* const ProgIdKey = L"Software\\Classes\\PowerPoint.Application";
-const wchar_t* const OtherClass = L"{91493441-5A91-11CF-8700-00AA0060263B}";
+const wchar_t* const TakenProgId = L"Vantrel.Tests.TakenIdentifier";
+const wchar_t* const FreeProgId = L"Vantrel.Tests.FreeIdentifier";
+// A class of nobody's, for the other program that holds the made-up identifier.
+const wchar_t* const OtherClass = L"{6F1C2D7A-93B4-4C0E-8E55-2A7D4B9C1F03}";
 const wchar_t* const StandInClassKey =
     L"Software\\Classes\\CLSID\\{BA3ABBE3-2BCE-4E51-A5FA-933D8E1A283F}";
+const HKEY Roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
 
-void setText(HKEY root, const std::wstring& path, const wchar_t* name, const std::wstring& value) {
+std::wstring classesKey(const std::wstring& name) { return L"Software\\Classes\\" + name; }
+
+// False where the key cannot be written (the machine's classes need an administrator).
+bool setText(HKEY root, const std::wstring& path, const std::wstring& value) {
     HKEY raw = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &raw, nullptr),
-              ERROR_SUCCESS);
-    const win32::RegistryKey key(raw);
-    RegSetValueExW(key.get(),
-                   name,
-                   0,
-                   REG_SZ,
-                   reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &raw, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    const testsupport::RegistryKey key(raw);
+    return RegSetValueExW(key.get(),
+                          nullptr,
+                          0,
+                          REG_SZ,
+                          reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
+           ERROR_SUCCESS;
 }
 
 bool exists(HKEY root, const std::wstring& path) {
@@ -42,11 +55,25 @@ bool exists(HKEY root, const std::wstring& path) {
     return true;
 }
 
+// The default text of a key; empty when it has none.
+std::wstring defaultText(HKEY root, const std::wstring& path) {
+    HKEY raw = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return {};
+    const testsupport::RegistryKey key(raw);
+    wchar_t data[256] = {};
+    DWORD bytes = sizeof data - sizeof(wchar_t);
+    if (RegQueryValueExW(
+            key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &bytes) !=
+        ERROR_SUCCESS)
+        return {};
+    return data;
+}
+
 // Every key and text value under a key, by path.
 void collect(HKEY root, const std::wstring& path, std::map<std::wstring, std::wstring>& out) {
     HKEY raw = nullptr;
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return;
-    const win32::RegistryKey key(raw);
+    const testsupport::RegistryKey key(raw);
     out[path] = L"";
     for (DWORD i = 0;; ++i) {
         wchar_t name[256], data[1024];
@@ -73,48 +100,104 @@ void collect(HKEY root, const std::wstring& path, std::map<std::wstring, std::ws
     }
 }
 
-// Another PowerPoint, registered for the user and for the machine as an office suite does.
-class AnotherPowerPoint : public testing::Test {
+// What is registered, for the user and the machine, under an identifier, the class it names
+// and the stand-in's class.
+std::map<std::wstring, std::wstring> registrationOf(const std::wstring& progId) {
+    std::map<std::wstring, std::wstring> all;
+    for (HKEY root : Roots) {
+        const std::wstring prefix = root == HKEY_CURRENT_USER ? L"HKCU\\" : L"HKLM\\";
+        std::map<std::wstring, std::wstring> under;
+        collect(root, classesKey(progId), under);
+        const std::wstring named = defaultText(root, classesKey(progId) + L"\\CLSID");
+        if (!named.empty()) collect(root, classesKey(L"CLSID\\" + named), under);
+        collect(root, StandInClassKey, under);
+        for (const auto& [path, value] : under) all[prefix + path] = value;
+    }
+    return all;
+}
+
+int runStandIn(const std::vector<std::string>& args) {
+    probe::ChildProcess standIn(testsupport::standInPath(), args);
+    EXPECT_TRUE(standIn.waitForExit(10s));
+    return static_cast<int>(standIn.exitCode());
+}
+
+// Where the stand-in writes: the user's classes on Windows; the machine's under Wine and for an
+// elevated process, whose COM reads no other.
+HKEY expectedRoot() {
+    return testsupport::underWine() || testsupport::elevated() ? HKEY_LOCAL_MACHINE
+                                                               : HKEY_CURRENT_USER;
+}
+
+// Another program holds the made-up identifier, for the user and, where this process may write
+// there, for the machine, as an office suite registers itself.
+class RegistrationOnATakenName : public testing::Test {
 protected:
     void SetUp() override {
         for (HKEY root : Roots) {
-            setText(root, ProgIdKey, nullptr, L"Microsoft PowerPoint Application");
-            setText(root, std::wstring(ProgIdKey) + L"\\CLSID", nullptr, OtherClass);
+            if (!setText(root, classesKey(TakenProgId), L"Another program")) continue;
+            setText(root, classesKey(TakenProgId) + L"\\CLSID", OtherClass);
             setText(
-                root, std::wstring(ProgIdKey) + L"\\CurVer", nullptr, L"PowerPoint.Application.16");
+                root, classesKey(TakenProgId) + L"\\CurVer", std::wstring(TakenProgId) + L".16");
             setText(root,
-                    std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass + L"\\LocalServer32",
-                    nullptr,
-                    L"C:\\Office\\POWERPNT.EXE /automation");
+                    classesKey(std::wstring(L"CLSID\\") + OtherClass) + L"\\LocalServer32",
+                    L"C:\\Another\\program.exe /automation");
         }
-        before = registration();
+        ASSERT_TRUE(exists(HKEY_CURRENT_USER, classesKey(TakenProgId)));
+        before = registrationOf(TakenProgId);
     }
     void TearDown() override {
         for (HKEY root : Roots) {
-            RegDeleteTreeW(root, ProgIdKey);
-            RegDeleteTreeW(root,
-                           (std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass).c_str());
+            RegDeleteTreeW(root, classesKey(TakenProgId).c_str());
+            RegDeleteTreeW(root, classesKey(std::wstring(L"CLSID\\") + OtherClass).c_str());
         }
     }
 
-    static std::map<std::wstring, std::wstring> registration() {
-        std::map<std::wstring, std::wstring> all;
-        for (HKEY root : Roots) {
-            const std::wstring prefix = root == HKEY_CURRENT_USER ? L"HKCU\\" : L"HKLM\\";
-            std::map<std::wstring, std::wstring> under;
-            collect(root, ProgIdKey, under);
-            collect(root, std::wstring(L"Software\\Classes\\CLSID\\") + OtherClass, under);
-            collect(root, StandInClassKey, under);
-            for (const auto& [path, value] : under) all[prefix + path] = value;
-        }
-        return all;
-    }
-
-    static inline const HKEY Roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
     std::map<std::wstring, std::wstring> before;
 };
 
-TEST_F(AnotherPowerPoint, StaysRegisteredThroughARefusedStartAKillAndAnUnregister) {
+TEST_F(RegistrationOnATakenName, IsRefusedAndWritesNothing) {
+    try {
+        win32::registerStandIn(TakenProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
+        ADD_FAILURE() << "the stand-in registered over another program";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Another program is registered as " +
+                                             win32::narrow(TakenProgId)),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(registrationOf(TakenProgId), before);
+}
+
+TEST_F(RegistrationOnATakenName, StaysThroughARefusedStartAndAnUnregister) {
+    const std::string progId = win32::narrow(TakenProgId);
+    EXPECT_EQ(runStandIn({"--prog-id", progId}), win32::refusedRegistrationExitCode);
+    EXPECT_EQ(registrationOf(TakenProgId), before);
+
+    EXPECT_EQ(runStandIn({"--prog-id", progId, "--unregister"}), 0);
+    EXPECT_EQ(registrationOf(TakenProgId), before);
+}
+
+TEST(RegistrationOnAFreeName, GoesWhereCOMReadsAndLeavesNothingBehind) {
+    win32::registerStandIn(FreeProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
+    const HKEY written = expectedRoot();
+    const HKEY other = written == HKEY_CURRENT_USER ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    EXPECT_EQ(defaultText(written, classesKey(FreeProgId) + L"\\CLSID"),
+              L"{BA3ABBE3-2BCE-4E51-A5FA-933D8E1A283F}");
+    EXPECT_EQ(defaultText(written, std::wstring(StandInClassKey) + L"\\LocalServer32"),
+              L"\"C:\\Vantrel\\PowerPointStandIn.exe\"");
+    EXPECT_FALSE(exists(other, classesKey(FreeProgId)));
+
+    EXPECT_EQ(runStandIn({"--prog-id", win32::narrow(FreeProgId), "--unregister"}), 0);
+    EXPECT_EQ(registrationOf(FreeProgId), (std::map<std::wstring, std::wstring>{}));
+}
+
+// On a machine with PowerPoint: the stand-in refuses its identifier and leaves everything as it
+// was. Elsewhere there is nothing to refuse.
+TEST(RegistrationOfPowerPoint, HeldByAnotherStaysThroughARefusedStartAKillAndAnUnregister) {
+    if (!win32::registeredToAnother(win32::powerPointProgId))
+        GTEST_SKIP() << "no other program is registered as PowerPoint.Application here";
+    const auto before = registrationOf(win32::powerPointProgId);
     try {
         testsupport::StandInProcess ppt;
         ADD_FAILURE() << "the stand-in started over another PowerPoint";
@@ -122,33 +205,36 @@ TEST_F(AnotherPowerPoint, StaysRegisteredThroughARefusedStartAKillAndAnUnregiste
         EXPECT_NE(std::string(e.what()).find("another program is registered"), std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(registration(), before);
+    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
 
     {
         probe::ChildProcess started(testsupport::standInPath(), {});
         started.kill();
     }
-    EXPECT_EQ(registration(), before);
+    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
 
-    probe::ChildProcess unregister(testsupport::standInPath(), {"--unregister"});
-    ASSERT_TRUE(unregister.waitForExit(10s));
-    EXPECT_EQ(unregister.exitCode(), 0u);
-    EXPECT_EQ(registration(), before);
+    EXPECT_EQ(runStandIn({"--unregister"}), 0);
+    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
 }
 
-// Under Wine the stand-in registers for the machine, the only place Wine reads; a killed one
-// leaves that to its launcher, which removes exactly it.
-TEST(StandInRegistration, AKilledStandInLeavesNothingBehind) {
+// A killed stand-in leaves its registration to its launcher, which removes exactly it.
+TEST(RegistrationOfPowerPoint, AKilledStandInLeavesNothingBehind) {
+    if (win32::registeredToAnother(win32::powerPointProgId))
+        GTEST_SKIP() << "another program is registered as PowerPoint.Application here (PowerPoint "
+                        "itself?); the stand-in does not register over it";
+    const std::wstring progIdKey = classesKey(win32::powerPointProgId);
+    const HKEY written = expectedRoot();
+    const HKEY other = written == HKEY_CURRENT_USER ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     {
         testsupport::StandInProcess ppt;
-        EXPECT_TRUE(exists(HKEY_LOCAL_MACHINE, ProgIdKey));
-        EXPECT_TRUE(exists(HKEY_LOCAL_MACHINE, StandInClassKey));
-        EXPECT_FALSE(exists(HKEY_CURRENT_USER, ProgIdKey));
+        EXPECT_TRUE(exists(written, progIdKey));
+        EXPECT_TRUE(exists(written, StandInClassKey));
+        EXPECT_FALSE(exists(other, progIdKey));
         ppt.kill();
-        EXPECT_TRUE(exists(HKEY_LOCAL_MACHINE, ProgIdKey));  // nobody removed it yet
+        EXPECT_TRUE(exists(written, progIdKey));  // nobody removed it yet
     }
-    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-        EXPECT_FALSE(exists(root, ProgIdKey));
+    for (HKEY root : Roots) {
+        EXPECT_FALSE(exists(root, progIdKey));
         EXPECT_FALSE(exists(root, StandInClassKey));
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/sim/ini_format.h"
 #include "platform/win32/text.h"
 #include "tests/case_names.h"
+#include "testing/win32/scratch.h"
 
 // The two kernel32 profile functions, declared here so this test needs no system header.
 extern "C" {
@@ -103,8 +104,7 @@ class IniAgainstSystem : public testing::TestWithParam<Case> {};
 TEST_P(IniAgainstSystem, SameWritesGiveTheSameFile) {
     const Case& c = GetParam();
     // A fresh name per case: the system caches profile files by name.
-    const auto file =
-        std::filesystem::temp_directory_path() / ("vt_ini_" + testNameOf(c.name) + ".ini");
+    const auto file = probe::scratchFolder() / ("vt_ini_" + testNameOf(c.name) + ".ini");
     std::filesystem::remove(file);
     std::string expected;
     if (c.before) {

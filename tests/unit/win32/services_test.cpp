@@ -6,16 +6,13 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/text.h"
+#include "testing/win32/scratch.h"
 
 namespace {
 
 using win32::narrow;
 
-std::string tempFolder() {
-    wchar_t buffer[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
-    return narrow(std::wstring(buffer, length));
-}
+std::string scratch() { return probe::scratchFolder().u8string() + "\\"; }
 
 bool isFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(win32::widen(path).c_str());
@@ -48,7 +45,7 @@ TEST(ShellTest, DocumentsFolderExistsWithoutTrailingSeparator) {
 
 TEST(ShellTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
     win32::Win32Shell shell;
-    const std::string folder = tempFolder() + "vt Jürgen 日本\\Vantrel\\";
+    const std::string folder = scratch() + "vt Jürgen 日本\\Vantrel\\";
     EXPECT_TRUE(shell.createDirectories(folder));
     EXPECT_TRUE(isFolder(folder));
     EXPECT_TRUE(shell.createDirectories(folder));
@@ -57,7 +54,7 @@ TEST(ShellTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
 TEST(ProfileTest, RoundTripOnANonAsciiPath) {
     win32::Win32Shell shell;
     win32::Win32Profile profile;
-    const std::string folder = tempFolder() + "vt Jürgen 日本\\Vantrel";
+    const std::string folder = scratch() + "vt Jürgen 日本\\Vantrel";
     ASSERT_TRUE(shell.createDirectories(folder));
     const std::string file = folder + "\\Vantrel.ini";
     DeleteFileW(win32::widen(file).c_str());
@@ -74,7 +71,7 @@ TEST(ProfileTest, RoundTripOnANonAsciiPath) {
 
 TEST(ProfileTest, LongValuesAreCutAtTheProfileLimit) {
     win32::Win32Profile profile;
-    const std::string file = tempFolder() + "vt_long_value.ini";
+    const std::string file = scratch() + "vt_long_value.ini";
     const std::string value(3000, '7');
     ASSERT_TRUE(profile.writeString(file, "PowerPoint", "width", value));
     EXPECT_EQ(profile.readString(file, "PowerPoint", "width", ""),
@@ -84,7 +81,7 @@ TEST(ProfileTest, LongValuesAreCutAtTheProfileLimit) {
 
 TEST(ProfileTest, WritingIntoAMissingFolderIsRefused) {
     win32::Win32Profile profile;
-    const std::string file = tempFolder() + "vt no such folder\\deeper\\Vantrel.ini";
+    const std::string file = scratch() + "vt no such folder\\deeper\\Vantrel.ini";
     EXPECT_FALSE(profile.writeString(file, "PowerPoint", "key1", "78"));
 }
 

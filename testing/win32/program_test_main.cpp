@@ -1,0 +1,25 @@
+// Test main for tests that start the real program: a COM apartment for the whole run, and the
+// user's Documents folder pointed into the run's scratch folder, so that the program's settings
+// file is the test's and never the user's.
+//   --restore-documents-folder   puts back a Documents folder that a killed run left pointing
+//                                into its scratch folder, and ends (the test's cleanup fixture)
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/win32/com/com_apartment.h"
+#include "testing/win32/documents_folder.h"
+#include "testing/win32/scratch.h"
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--restore-documents-folder") == 0) {
+        if (probe::restoreDocumentsFolder())
+            std::printf("The Documents folder that a killed test left was put back.\n");
+        return 0;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    win32::ComApartment apartment;
+    const probe::DocumentsFolderOverride documents(probe::scratchFolder() / "Documents");
+    return RUN_ALL_TESTS();
+}
