@@ -1,22 +1,118 @@
 #!/usr/bin/env python3
-"""Draws Vantrel's bitmaps and application icon.
+"""Draws Vantrel's bitmaps and application icon, the files in the folder of this script.
 
 Everything is drawn procedurally with the standard library only: shapes are
 filled at SCALE x the target size and box-filtered down for antialiasing;
 small text and the 16x16 icon are placed as hand-made pixels.
 
-Usage: make-artwork.py [OUTPUT_DIR] [--preview DIR]
-OUTPUT_DIR defaults to platform/win32/resources/art next to this script.
---preview also writes 4x nearest-neighbour PNG copies for inspection.
+The bytes depend on this script alone, the same with any Python 3 on any machine
+with IEEE doubles: the drawing is plain double arithmetic in a fixed order (sine
+and cosine are computed here rather than by the C library, sums are added left
+to right), and the PNG in the icon is compressed here rather than by the zlib
+library, whose output differs between its versions and forks.
+
+Usage:
+  make_artwork.py [DIR]          writes app.ico and the bitmaps into DIR, by default this folder
+  make_artwork.py --check [DIR]  draws them in memory and compares them with DIR's, byte for
+                                 byte, and the window colours they sit on with the main window
+                                 layout's (app/MainWindowLayout.cpp); writes nothing
+  make_artwork.py --preview DIR  writes only 4x nearest-neighbour PNG copies, for looking at
 """
 
+import argparse
+import bisect
+import heapq
 import math
 import os
+import re
 import struct
 import sys
 import zlib
 
 SCALE = 4
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPOSITORY = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+LAYOUT = os.path.join("app", "MainWindowLayout.cpp")
+
+# ---------------------------------------------------------------- arithmetic
+# Only +, -, *, / and sqrt, which IEEE 754 rounds the same everywhere, and exact operations
+# (round, floor, ceil) reach the pixels. A colour often lands on a half between two byte values,
+# where one unit in the last place decides the byte: so no sine or cosine of the C library, whose
+# last bit varies between systems, and no sum(), which compensates its rounding since Python 3.12.
+
+INV_PIO2 = 6.36619772367581382433e-01
+PIO2_1, PIO2_1T = 1.57079632673412561417e+00, 6.07710050650619224932e-11
+PIO2_2, PIO2_2T = 6.07710050630396597660e-11, 2.02226624879595063154e-21
+PIO2_3, PIO2_3T = 2.02226624871116645580e-21, 8.47842766036889956997e-32
+
+
+def _exponent(x):
+    return (struct.unpack("<Q", struct.pack("<d", x))[0] >> 52) & 0x7FF
+
+
+def _quarter_turns(x):
+    """n, y0, y1 with x = n * pi/2 + y0 + y1 and |y0| about pi/4 at most (fdlibm's reduction
+    for moderate x, pi/2 in three parts of 33 bits)."""
+    fn = float(round(x * INV_PIO2))
+    r = x - fn * PIO2_1
+    w = fn * PIO2_1T
+    y0 = r - w
+    j = _exponent(x)
+    if j - _exponent(y0) > 16:
+        t = r
+        w = fn * PIO2_2
+        r = t - w
+        w = fn * PIO2_2T - ((t - r) - w)
+        y0 = r - w
+        if j - _exponent(y0) > 49:
+            t = r
+            w = fn * PIO2_3
+            r = t - w
+            w = fn * PIO2_3T - ((t - r) - w)
+            y0 = r - w
+    return int(fn), y0, (r - y0) - w
+
+
+def _kernel_sin(x, y):
+    z = x * x
+    w = z * z
+    r = (8.33333333332248946124e-03 + z * (-1.98412698298579493134e-04 + z * 2.75573137070700676789e-06)
+         + z * w * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10))
+    v = z * x
+    return x - ((z * (0.5 * y - v * r) - y) + v * 1.66666666666666324348e-01)
+
+
+def _kernel_cos(x, y):
+    z = x * x
+    w = z * z
+    r = (z * (4.16666666666666019037e-02 + z * (-1.38888888888741095749e-03 + z * 2.48015872894767294178e-05))
+         + w * w * (-2.75573143513906633035e-07 + z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))
+    hz = 0.5 * z
+    w = 1.0 - hz
+    return w + (((1.0 - w) - hz) + (z * r - x * y))
+
+
+def sin(x):
+    n, y0, y1 = _quarter_turns(x)
+    return (_kernel_sin(y0, y1), _kernel_cos(y0, y1), -_kernel_sin(y0, y1), -_kernel_cos(y0, y1))[n & 3]
+
+
+def cos(x):
+    n, y0, y1 = _quarter_turns(x)
+    return (_kernel_cos(y0, y1), -_kernel_sin(y0, y1), -_kernel_cos(y0, y1), _kernel_sin(y0, y1))[n & 3]
+
+
+def length_of(dx, dy):
+    return math.sqrt(dx * dx + dy * dy)
+
+
+def ordered_sum(values):
+    """The values added left to right, as sum() did up to Python 3.11."""
+    total = 0.0
+    for v in values:
+        total += v
+    return total
 
 # ---------------------------------------------------------------- colours
 
@@ -30,9 +126,12 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(4))
 
 
+# The window's colours the pictures sit on: the header, the cards and the bars at their feet.
 HEADER_BG = rgb("#1F1F1F")
 CARD_BG = rgb("#282828")
 FOOT_BG = rgb("#464646")
+# Their names in the main window layout; --check fails when the layout's differ.
+WINDOW_COLOURS = [("HeaderColour", HEADER_BG), ("CardColour", CARD_BG), ("BarColour", FOOT_BG)]
 CLEAR = (0.0, 0.0, 0.0, 0.0)
 WHITE = rgb("#FFFFFF")
 TILE_TOP = rgb("#E2583A")
@@ -57,8 +156,8 @@ def rect(x0, y0, x1, y1):
 def arc_points(cx, cy, rx, ry, a0, a1, steps=None):
     if steps is None:
         steps = max(8, int(abs(a1 - a0) * max(rx, ry) * 2))
-    return [(cx + rx * math.cos(a0 + (a1 - a0) * i / steps),
-             cy + ry * math.sin(a0 + (a1 - a0) * i / steps)) for i in range(steps + 1)]
+    return [(cx + rx * cos(a0 + (a1 - a0) * i / steps),
+             cy + ry * sin(a0 + (a1 - a0) * i / steps)) for i in range(steps + 1)]
 
 
 def ellipse(cx, cy, rx, ry=None):
@@ -80,7 +179,7 @@ def rounded_rect(x0, y0, x1, y1, r):
 
 def segment(p, q, width):
     dx, dy = q[0] - p[0], q[1] - p[1]
-    length = math.hypot(dx, dy) or 1.0
+    length = length_of(dx, dy) or 1.0
     nx, ny = -dy / length * width / 2, dx / length * width / 2
     return [(p[0] + nx, p[1] + ny), (q[0] + nx, q[1] + ny), (q[0] - nx, q[1] - ny), (p[0] - nx, p[1] - ny)]
 
@@ -105,7 +204,7 @@ def bezier(p0, p1, p2, p3, steps=24):
 
 def arrow_head(tip, direction, length, half_width):
     dx, dy = direction
-    n = math.hypot(dx, dy)
+    n = length_of(dx, dy)
     dx, dy = dx / n, dy / n
     bx, by = tip[0] - dx * length, tip[1] - dy * length
     return [tip, (bx - dy * half_width, by + dx * half_width), (bx + dy * half_width, by - dx * half_width)]
@@ -136,7 +235,7 @@ class Image:
         for p in self.pixels:
             if background is not None:
                 p = over(p, background)
-            out += bytes(int(round(c * 255)) for c in p)
+            out += bytes(to_byte(c) for c in p)
         return out
 
 
@@ -227,10 +326,10 @@ class Canvas:
                 r = g = b = a = 0.0
                 for j in range(s):
                     base = (y * s + j) * self.sw + x * s
-                    r += sum(self.r[base:base + s])
-                    g += sum(self.g[base:base + s])
-                    b += sum(self.b[base:base + s])
-                    a += sum(self.a[base:base + s])
+                    r += ordered_sum(self.r[base:base + s])
+                    g += ordered_sum(self.g[base:base + s])
+                    b += ordered_sum(self.b[base:base + s])
+                    a += ordered_sum(self.a[base:base + s])
                 if a > 1e-6:
                     img.pixels[y * self.width + x] = (min(1.0, r / a), min(1.0, g / a), min(1.0, b / a), a / n)
         return img
@@ -313,7 +412,7 @@ def picture_logo():
     cx, cy, r = 40.5, 19.5, 5.6
     cv.fill(rgb("#D24726"), pie(cx, cy, r, -math.pi / 2, math.pi * 1.15))
     mid = math.pi * 1.325
-    cv.fill(rgb("#F0A58C"), pie(cx + math.cos(mid), cy + math.sin(mid), r, math.pi * 1.15, math.pi * 1.5))
+    cv.fill(rgb("#F0A58C"), pie(cx + cos(mid), cy + sin(mid), r, math.pi * 1.15, math.pi * 1.5))
     for y in (30.5, 34.5):
         cv.fill(rgb("#9A9A9A"), rounded_rect(35.5, y, 45, y + 1.6, 0.8))
     cv.fill(rgb("#000000", 0.30), rounded_rect(2.2, 10.2, 33.2, 41.2, 4.5))
@@ -519,7 +618,219 @@ def png(width, height, rgba):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
     raw = b"".join(b"\0" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+            + chunk(b"IDAT", zlib_stream(raw)) + chunk(b"IEND", b""))
+
+
+# A deflate encoder of its own (RFC 1951), one block with Huffman codes made for the data: what
+# zlib.compress makes differs between zlib versions and forks such as zlib-ng, and the icon's
+# 256 x 256 image is a PNG. Matches are searched as zlib's level 9 does, as far back as 4096
+# candidates, with one step of lazy matching; the result is within a few bytes of its size.
+
+LENGTH_BASE = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115,
+               131, 163, 195, 227, 258]
+LENGTH_EXTRA = [0] * 8 + [1] * 4 + [2] * 4 + [3] * 4 + [4] * 4 + [5] * 4 + [0]
+DISTANCE_BASE = [1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385, 513, 769, 1025, 1537,
+                 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577]
+DISTANCE_EXTRA = [0, 0, 0, 0] + [n // 2 for n in range(2, 28)]
+CODE_LENGTH_ORDER = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15]
+MATCH_CANDIDATES = 4096
+WINDOW = 32768
+
+
+def lz77(data):
+    """data as literals (ints) and (length, distance) pairs."""
+    n = len(data)
+    chains = {}  # three bytes -> the positions they start at, in order
+
+    def insert(p):
+        if p + 3 <= n:
+            chains.setdefault(data[p:p + 3], []).append(p)
+
+    def longest_match(p):
+        limit = min(258, n - p)
+        if limit < 3:
+            return 0, 0
+        best, distance = 0, 0
+        for c in reversed(chains.get(data[p:p + 3], [])[-MATCH_CANDIDATES:]):
+            if p - c > WINDOW or best >= limit:
+                break
+            if data[c + best] != data[p + best]:
+                continue
+            lo, hi = 3, limit  # the first three bytes are equal; find how far it goes on
+            while lo < hi:
+                mid = (lo + hi + 1) // 2
+                if data[c:c + mid] == data[p:p + mid]:
+                    lo = mid
+                else:
+                    hi = mid - 1
+            if lo > best:
+                best, distance = lo, p - c
+        return (best, distance) if best >= 3 else (0, 0)
+
+    out = []
+    i = 0
+    match = longest_match(0)
+    while i < n:
+        insert(i)
+        if match[0]:
+            following = longest_match(i + 1)
+            if following[0] > match[0]:
+                out.append(data[i])
+                i += 1
+                match = following
+                continue
+            out.append(match)
+            for p in range(i + 1, i + match[0]):
+                insert(p)
+            i += match[0]
+        else:
+            out.append(data[i])
+            i += 1
+        match = longest_match(i)
+    return out
+
+
+def huffman_lengths(freqs, limit):
+    """Code lengths for a complete Huffman code of freqs, none longer than limit."""
+    freqs = list(freqs)
+    for s in range(len(freqs)):  # at least two codes, for a complete code
+        if sum(1 for f in freqs if f) >= 2:
+            break
+        freqs[s] = freqs[s] or 1
+    while True:
+        heap = [(f, s, [s]) for s, f in enumerate(freqs) if f]
+        heapq.heapify(heap)
+        lengths = [0] * len(freqs)
+        order = len(freqs)  # ties go by symbol, then by the order the nodes were made
+        while len(heap) > 1:
+            f1, _, s1 = heapq.heappop(heap)
+            f2, _, s2 = heapq.heappop(heap)
+            for s in s1 + s2:
+                lengths[s] += 1
+            heapq.heappush(heap, (f1 + f2, order, s1 + s2))
+            order += 1
+        if max(lengths) <= limit:
+            return lengths
+        freqs = [(f + 1) // 2 for f in freqs]
+
+
+def canonical_codes(lengths):
+    """The codes of RFC 1951's canonical Huffman code, bit-reversed for the LSB-first stream."""
+    count = [0] * 16
+    for n in lengths:
+        count[n] += 1
+    count[0] = 0
+    next_code, code = [0] * 16, 0
+    for bits in range(1, 16):
+        code = (code + count[bits - 1]) << 1
+        next_code[bits] = code
+    codes = [0] * len(lengths)
+    for s, n in enumerate(lengths):
+        if n:
+            codes[s] = int(format(next_code[n], "0%db" % n)[::-1], 2)
+            next_code[n] += 1
+    return codes
+
+
+def run_lengths(lengths):
+    """Code lengths as code-length symbols: (symbol, extra value, extra bits)."""
+    out, i = [], 0
+    while i < len(lengths):
+        n, run = lengths[i], 1
+        while i + run < len(lengths) and lengths[i + run] == n:
+            run += 1
+        rest = run
+        if n == 0:
+            while rest >= 11:
+                r = min(rest, 138)
+                out.append((18, r - 11, 7))
+                rest -= r
+            if rest >= 3:
+                out.append((17, rest - 3, 3))
+                rest = 0
+        elif rest >= 4:
+            out.append((n, 0, 0))
+            rest -= 1
+            while rest >= 3:
+                r = min(rest, 6)
+                out.append((16, r - 3, 2))
+                rest -= r
+        out += [(n, 0, 0)] * rest
+        i += run
+    return out
+
+
+class BitWriter:
+    def __init__(self):
+        self.out, self.bits, self.count = bytearray(), 0, 0
+
+    def put(self, value, count):
+        self.bits |= value << self.count
+        self.count += count
+        while self.count >= 8:
+            self.out.append(self.bits & 255)
+            self.bits >>= 8
+            self.count -= 8
+
+    def finish(self):
+        if self.count:
+            self.out.append(self.bits & 255)
+        return bytes(self.out)
+
+
+def deflate(data):
+    symbols = []  # (literal/length symbol, extra bits, distance symbol or None, its extra bits)
+    for t in lz77(data):
+        if isinstance(t, int):
+            symbols.append((t, None, None, None))
+        else:
+            length, distance = t
+            li = bisect.bisect_right(LENGTH_BASE, length) - 1
+            di = bisect.bisect_right(DISTANCE_BASE, distance) - 1
+            symbols.append((257 + li, (length - LENGTH_BASE[li], LENGTH_EXTRA[li]),
+                            di, (distance - DISTANCE_BASE[di], DISTANCE_EXTRA[di])))
+    symbols.append((256, None, None, None))
+    lit_freq, dist_freq = [0] * 286, [0] * 30
+    for lit, _, dist, _ in symbols:
+        lit_freq[lit] += 1
+        if dist is not None:
+            dist_freq[dist] += 1
+    lit_len, dist_len = huffman_lengths(lit_freq, 15), huffman_lengths(dist_freq, 15)
+    hlit = max(257, max(s for s, n in enumerate(lit_len) if n) + 1)
+    hdist = max(s for s, n in enumerate(dist_len) if n) + 1
+    header = run_lengths(lit_len[:hlit] + dist_len[:hdist])
+    cl_freq = [0] * 19
+    for s, _, _ in header:
+        cl_freq[s] += 1
+    cl_len = huffman_lengths(cl_freq, 7)
+    hclen = max(4, max(k for k, s in enumerate(CODE_LENGTH_ORDER) if cl_len[s]) + 1)
+    lit_code, dist_code, cl_code = canonical_codes(lit_len), canonical_codes(dist_len), canonical_codes(cl_len)
+
+    out = BitWriter()
+    out.put(1, 1)  # the last block
+    out.put(2, 2)  # with its own Huffman codes
+    out.put(hlit - 257, 5)
+    out.put(hdist - 1, 5)
+    out.put(hclen - 4, 4)
+    for s in CODE_LENGTH_ORDER[:hclen]:
+        out.put(cl_len[s], 3)
+    for s, value, count in header:
+        out.put(cl_code[s], cl_len[s])
+        out.put(value, count)
+    for lit, lit_extra, dist, dist_extra in symbols:
+        out.put(lit_code[lit], lit_len[lit])
+        if dist is not None:
+            out.put(*lit_extra)
+            out.put(dist_code[dist], dist_len[dist])
+            out.put(*dist_extra)
+    return out.finish()
+
+
+def zlib_stream(data):
+    stream = b"\x78\xda" + deflate(data) + struct.pack(">I", zlib.adler32(data) & 0xFFFFFFFF)
+    if zlib.decompress(stream) != data:
+        raise AssertionError("the deflate encoder lost data")
+    return stream
 
 
 def ico_bitmap(img):
@@ -569,19 +880,9 @@ def preview(img, background, zoom=4):
 # ---------------------------------------------------------------- main
 
 
-def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = os.path.join(here, "..", "platform", "win32", "resources", "art")
-    preview_dir = None
-    args = list(argv)
-    while args:
-        a = args.pop(0)
-        if a == "--preview":
-            preview_dir = args.pop(0)
-        else:
-            out_dir = a
-    os.makedirs(out_dir, exist_ok=True)
-
+def draw():
+    """The bitmaps, as (file name, image, the window colour it is flattened onto), and the icon's
+    images."""
     bitmaps = [
         ("pptlogo.bmp", picture_logo(), HEADER_BG),
         ("spy.bmp", picture_spy(), CARD_BG),
@@ -589,24 +890,106 @@ def main(argv):
         ("save.bmp", picture_save(), FOOT_BG),
     ]
     icons = [icon_16(), icon_scaled(32, False), icon_scaled(48, True), icon_scaled(256, True)]
+    return bitmaps, icons
 
+
+def art_files(bitmaps, icons):
+    """The files of the art folder: (name, bytes)."""
+    return [(name, bmp_24(img, bg)) for name, img, bg in bitmaps] + [("app.ico", ico(icons))]
+
+
+def shown(path):
+    """path as the repository's own when it lies inside it."""
+    inside = os.path.relpath(os.path.abspath(path), REPOSITORY)
+    return path if inside == ".." or inside.startswith(".." + os.sep) else inside
+
+
+def hex_of(colour):
+    r, g, b, _ = colour
+    return to_byte(r) << 16 | to_byte(g) << 8 | to_byte(b)
+
+
+def layout_problems():
+    """How the window colours here disagree with the main window layout's."""
+    try:
+        with open(os.path.join(REPOSITORY, LAYOUT), encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        return ["%s cannot be read (%s), so the window colours are unchecked" % (LAYOUT, e.strerror)]
+    layout = {name: int(value, 16) for name, value in
+              re.findall(r"constexpr\s+platform::Colour\s+(\w+)\s*=\s*0x([0-9A-Fa-f]+)\s*;", text)}
+    problems = []
+    for name, colour in WINDOW_COLOURS:
+        if name not in layout:
+            problems.append("%s: %s has no constexpr platform::Colour %s (the pictures sit on 0x%06X)"
+                            % (name, LAYOUT, name, hex_of(colour)))
+        elif layout[name] != hex_of(colour):
+            problems.append("%s: %s has 0x%06X, but the pictures are drawn on 0x%06X"
+                            % (name, LAYOUT, layout[name], hex_of(colour)))
+    return problems
+
+
+def check(art_dir, files):
+    problems = []
+    for name, data in files:
+        path = os.path.join(art_dir, name)
+        try:
+            with open(path, "rb") as f:
+                there = f.read()
+        except OSError as e:
+            problems.append("%s cannot be read (%s)" % (shown(path), e.strerror))
+            continue
+        if there != data:
+            at = next((i for i, (a, b) in enumerate(zip(there, data)) if a != b), min(len(there), len(data)))
+            problems.append("%s differs from what make_artwork.py draws: %d bytes there, %d drawn, "
+                            "the first difference at byte %d" % (shown(path), len(there), len(data), at))
+    problems += layout_problems()
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        return 1
+    print("%s: %s are what make_artwork.py draws, on the window colours of %s"
+          % (shown(art_dir), ", ".join(name for name, _ in files), LAYOUT))
+    return 0
+
+
+def write_previews(preview_dir, bitmaps, icons):
+    os.makedirs(preview_dir, exist_ok=True)
     for name, img, bg in bitmaps:
-        with open(os.path.join(out_dir, name), "wb") as f:
-            f.write(bmp_24(img, bg))
-    with open(os.path.join(out_dir, "app.ico"), "wb") as f:
-        f.write(ico(icons))
+        with open(os.path.join(preview_dir, name[:-4] + ".png"), "wb") as f:
+            f.write(preview(img, bg))
+    for img in icons:
+        for label, bg in (("dark", rgb("#2B2B2B")), ("light", rgb("#F0F0F0"))):
+            zoom = 1 if img.width >= 256 else 4
+            with open(os.path.join(preview_dir, "icon%d-%s.png" % (img.width, label)), "wb") as f:
+                f.write(preview(img, bg, zoom))
 
-    if preview_dir:
-        os.makedirs(preview_dir, exist_ok=True)
-        for name, img, bg in bitmaps:
-            with open(os.path.join(preview_dir, name[:-4] + ".png"), "wb") as f:
-                f.write(preview(img, bg))
-        for img in icons:
-            for label, bg in (("dark", rgb("#2B2B2B")), ("light", rgb("#F0F0F0"))):
-                zoom = 1 if img.width >= 256 else 4
-                with open(os.path.join(preview_dir, "icon%d-%s.png" % (img.width, label)), "wb") as f:
-                    f.write(preview(img, bg, zoom))
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Draws Vantrel's bitmaps and application icon.")
+    parser.add_argument("dir", nargs="?", metavar="DIR", help="the art folder, by default this script's")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--check", action="store_true",
+                      help="compare with DIR's files and the window colours with the layout's; write nothing")
+    mode.add_argument("--preview", metavar="PREVIEW_DIR", help="write only PNG copies for looking at, into PREVIEW_DIR")
+    args = parser.parse_args(argv)
+    if args.preview is not None and args.dir is not None:
+        parser.error("--preview writes the PNG copies only, and takes no DIR")
+    art_dir = HERE if args.dir is None else args.dir
+
+    bitmaps, icons = draw()
+    if args.preview is not None:
+        write_previews(args.preview, bitmaps, icons)
+        return 0
+    files = art_files(bitmaps, icons)
+    if args.check:
+        return check(art_dir, files)
+    os.makedirs(art_dir, exist_ok=True)
+    for name, data in files:
+        with open(os.path.join(art_dir, name), "wb") as f:
+            f.write(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
