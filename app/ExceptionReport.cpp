@@ -1,5 +1,7 @@
 #include "app/ExceptionReport.h"
 
+#include "platform/scope_exit.h"
+
 std::string exceptionReportText(const std::string& message) {
     // UTF-8 continuation bytes are above the full stop too, as any non-ASCII character is.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
@@ -9,10 +11,6 @@ std::string exceptionReportText(const std::string& message) {
 void ExceptionReport::show(const std::string& message) {
     const std::string text = exceptionReportText(message);
     if (!open_.insert(text).second) return;
-    struct Closed {
-        std::set<std::string>& open;
-        const std::string& text;
-        ~Closed() { open.erase(text); }
-    } closed{open_, text};
+    const platform::ScopeExit closed([&] { open_.erase(text); });
     application_.showError(text);
 }

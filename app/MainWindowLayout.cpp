@@ -208,6 +208,8 @@ void TForm1::layOut() {
     HotKey1.setValue(platform::Shortcut{49230});  // Ctrl+Alt+N
     HotKey2.setValue(platform::Shortcut{49232});  // Ctrl+Alt+P
 
+    // Automatic resizing starts off (start-up switches it on, every 2000 ms); the status poll
+    // runs every 1000 ms from the start to the end, as the design has it.
     Timer1.setInterval(0);
     Timer2.setInterval(1000);
 

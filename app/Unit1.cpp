@@ -1,10 +1,22 @@
 #include "app/Unit1.h"
 
 #include "app/ExceptionReport.h"
+#include "platform/utf8.h"
 #include "settings/HotkeyCodes.h"
 
 using platform::Control;
 using platform::ControlKind;
+
+namespace {
+
+const char* const AutoResizeOff = "Auto resize is OFF";
+const char* const AutoResizeOn = "Auto resize is ON";
+const char* const NotFound = "Please start PowerPoint!";
+// The design's intervals: the frame is tested every two seconds while automatic resizing is
+// on (Timer1), and PowerPoint is polled every second (Timer2, set in the layout).
+constexpr unsigned AutoResizeIntervalMs = 2000;
+
+}  // namespace
 
 TForm1* Form1 = nullptr;
 platform::AutomationRef PowerPointApp;
@@ -62,7 +74,12 @@ TForm1::TForm1(platform::Platform& platform)
       Timer1("Timer1", platform.timers),
       Timer2("Timer2", platform.timers),
       platform_(platform),
-      report_(platform.application) {
+      report_(platform.application),
+      sizer_(platform.windows),
+      hotkeys_(platform.hotkeys),
+      poll_(platform.automation, platform.timers, powerPointCall_),
+      stepper_(powerPointCall_),
+      settings_(platform.shell, platform.profile, IniName, Ini) {
     layOut();
     wireEvents();
 }
@@ -154,6 +171,17 @@ void TForm1::FormCreate() {
     Button3Click();
 }
 
+// The stored key and modifiers back into a field: the key as a shortcut value, then the modifier
+// set. Shift is brought back too, so a combination saved from a field that accepts Shift comes
+// back as it was saved.
+void TForm1::setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
+                            platform::RegistrationModifiers modifiers) {
+    field.setValue(platform::Shortcut{key});
+    field.setModifiers(fieldModifiersOf(modifiers));
+}
+
+// ---- Settings and the controller's own actions
+
 void TForm1::Button5Click() {
     goaway();
     reregisterHotkeys();
@@ -169,3 +197,177 @@ void TForm1::goaway() {
 }
 
 void TForm1::Excit1Click() { platform_.application.terminate(); }
+
+void TForm1::readini() {
+    settings_.locate();
+    const std::string hint = "Save values to " + IniName;
+    Button5.setHint(hint);
+    Image1.setHint(hint);
+    Image2.setHint(hint);
+    const Settings values = settings_.read();
+    Key1 = values.key1;
+    Key2 = values.key2;
+    Modifiers1 = values.modifiers1;
+    Modifiers2 = values.modifiers2;
+    Edit1.setText(values.width);
+    Edit2.setText(values.height);
+    // The design sizes PowerPoint at once with the values just read, before start-up goes on;
+    // it stays, as a PowerPoint that runs already is brought to the saved size at start.
+    Button1Click();
+    Button5.setEnabled(false);
+    Image1.setVisible(false);
+    Image2.setVisible(false);
+}
+
+// The hotkeys written are the globals, which Save has just set from the fields; the size comes
+// straight from the fields.
+void TForm1::writeini() {
+    settings_.write({Key1, Modifiers1, Key2, Modifiers2, Edit1.text(), Edit2.text()});
+}
+
+// ---- Sizing PowerPoint's frame window
+
+void TForm1::Button1Click() { sizer_.rightsize(Edit1.text(), Edit2.text()); }
+
+void TForm1::Timer1Timer() { Button1Click(); }
+
+void TForm1::Button3Click() {
+    if (Button3.caption() != AutoResizeOff) {
+        Timer1.setInterval(0);
+        Button3.setCaption(AutoResizeOff);
+        Button6.setEnabled(true);
+        resimage.setVisible(false);
+    } else {
+        Timer1.setInterval(AutoResizeIntervalMs);
+        Button3.setCaption(AutoResizeOn);
+        Button6.setEnabled(false);
+        resimage.setVisible(true);
+    }
+    N1.caption = "&" + Button3.caption();
+}
+
+void TForm1::N1Click() { Button3Click(); }
+
+void TForm1::Button6Click() {
+    std::string width, height;
+    if (!sizer_.capture(width, height)) return;
+    Edit1.setText(width);
+    Edit2.setText(height);
+}
+
+void TForm1::SRColorButton1Click() { sizer_.resize(500, 500); }
+
+void TForm1::nudge(Control& field, int step) {
+    field.setText(FrameSizer::nudged(field.text(), step));
+    Button1Click();
+}
+
+void TForm1::Button7Click() { nudge(Edit1, +1); }
+void TForm1::Button8Click() { nudge(Edit1, -1); }
+void TForm1::Button10Click() { nudge(Edit2, +1); }
+void TForm1::Button9Click() { nudge(Edit2, -1); }
+
+// Digits and backspace are typed; the edit shortcuts (Ctrl+A, C, V, X, Z) are commands to the
+// box, so a pasted text is checked where the size is used, as a typed one is.
+void TForm1::keyFilter(char32_t& key) {
+    if (key == 8 || (key >= '0' && key <= '9') || platform::isEditShortcut(key)) return;
+    platform_.application.showMessage("key: " + platform::utf8(key) + " is not numeric");
+    key = 0;
+}
+
+void TForm1::Edit1KeyPress(char32_t& Key) { keyFilter(Key); }
+void TForm1::Edit2KeyPress(char32_t& Key) { keyFilter(Key); }
+
+void TForm1::Edit1Change() {
+    Button5.setEnabled(true);
+    Image2.setVisible(true);
+}
+
+void TForm1::Edit2Change() { Edit1Change(); }
+
+// ---- Hotkeys
+
+void TForm1::Button4Click() {
+    goaway();
+    if (controlpptx.checked()) {
+        hotkeys_.unregisterBoth();
+        Button4.setCaption(HotkeyPair::NoneActive);
+        controlpptx.setChecked(false);
+        spy.setVisible(false);
+    } else {
+        const HotkeyPair::Taken taken = registerHotkeys();
+        showHotkeysActive(taken);
+        reportRefusal(taken);
+    }
+}
+
+// Both from the fields, through the globals.
+HotkeyPair::Taken TForm1::registerHotkeys() {
+    ShortCutToHotKey(HotKey1.value(), Key1, Modifiers1);
+    ShortCutToHotKey(HotKey2.value(), Key2, Modifiers2);
+    return hotkeys_.registerBoth({Key1, Modifiers1}, {Key2, Modifiers2});
+}
+
+// Save registers both again from the fields and marks them active. The toggle keeps its
+// caption and picture, unless it shows them on: then it shows what the system took.
+void TForm1::reregisterHotkeys() {
+    hotkeys_.unregisterBoth();
+    const HotkeyPair::Taken taken = registerHotkeys();
+    if (Button4.caption() != HotkeyPair::NoneActive)
+        showHotkeysActive(taken);
+    else
+        controlpptx.setChecked(true);
+    reportRefusal(taken);
+}
+
+// With none taken the toggle is off, so that a click tries again.
+void TForm1::showHotkeysActive(HotkeyPair::Taken taken) {
+    Button4.setCaption(HotkeyPair::toggleCaption(taken));
+    controlpptx.setChecked(taken.any());
+    spy.setVisible(taken.any());
+}
+
+void TForm1::reportRefusal(HotkeyPair::Taken taken) {
+    const std::string refused = HotkeyPair::refusal(taken, {Key1, Modifiers1}, {Key2, Modifiers2});
+    if (!refused.empty()) report_.show(refused);
+}
+
+void TForm1::hotkeyMessage(int id, std::uint64_t ageMs) {
+    if (HotkeyPair::inTime(ageMs)) WMHotKey(id);
+}
+
+void TForm1::WMHotKey(int id) {
+    if (id == static_cast<int>(HotkeyId::Next) && controlpptx.checked()) NextSlide();
+    if (id == static_cast<int>(HotkeyId::Previous) && controlpptx.checked()) PreviousSlide();
+}
+
+void TForm1::HotKey1Change() { Image1.setVisible(true); }
+
+void TForm1::HotKey2Change() { Image1.setVisible(true); }
+
+// ---- PowerPoint
+
+void TForm1::Timer2Timer() {
+    const StatusPoll::Tick tick = poll_.tick(PowerPointApp, OldPPTname);
+    if (tick.outcome == StatusPoll::Outcome::NotFound) resetDisplay();
+    if (tick.outcome != StatusPoll::Outcome::Found) return;
+    Label1.setCaption(tick.statusLine);
+    if (tick.presentationLine) {
+        Label7.setCaption(*tick.presentationLine);
+        OldPPTname = Label7.caption();
+    }
+    Panel1.setVisible(true);
+    pptimage.setVisible(true);
+}
+
+void TForm1::resetDisplay() {
+    pptimage.setVisible(false);
+    Label1.setCaption(NotFound);
+    Panel1.setVisible(false);
+    Label7.setCaption("");
+    OldPPTname.clear();
+}
+
+void TForm1::NextSlide() { stepper_.step(PowerPointApp, SlideStepper::Direction::Next); }
+
+void TForm1::PreviousSlide() { stepper_.step(PowerPointApp, SlideStepper::Direction::Previous); }

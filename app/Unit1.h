@@ -6,15 +6,27 @@
 #include <vector>
 
 #include "app/ExceptionReport.h"
+#include "hotkeys/HotkeyPair.h"
 #include "platform/controls.h"
 #include "platform/hotkey_field.h"
 #include "platform/platform.h"
 #include "platform/timers.h"
 #include "platform/tray.h"
+#include "powerpoint/CallInFlight.h"
+#include "powerpoint/SlideStepper.h"
+#include "powerpoint/StatusPoll.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsFile.h"
+#include "sizing/FrameSizer.h"
 
-// The main window. It is also the controller: it owns every control, timer and menu item,
-// holds the state in them, and every event of the program ends in one of its methods.
+// The main window. It is also the controller: it owns every control, timer and menu item, holds
+// the state in them, and every event of the program ends in one of its methods. A handler reads
+// the controls, has one of the parts do the work (the frame sizer, the hotkey pair, the status
+// poll, the slide stepper, the settings file) and writes the controls.
+//
+// Two on/off states are read back from captions, as the design keeps them there: automatic
+// resizing is on while Button3 does not read "Auto resize is OFF", and the hotkeys' toggle is
+// judged by Button4's caption when Save registers them again.
 class TForm1 {
 public:
     explicit TForm1(platform::Platform& platform);
@@ -129,28 +141,28 @@ private:
     void wireEvents();
     std::function<void()> handler(void (TForm1::*method)());
     void hotkeyMessage(int id, std::uint64_t ageMs);
+    HotkeyPair::Taken registerHotkeys();
     void reregisterHotkeys();
-    std::string registerHotkeys(bool& first, bool& second);
-    void showHotkeysActive(bool first, bool second);
-    void reportRefusal(const std::string& refused);
+    void showHotkeysActive(HotkeyPair::Taken taken);
+    void reportRefusal(HotkeyPair::Taken taken);
     void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
                         platform::RegistrationModifiers modifiers);
-    void nudge(platform::Control& field, int delta);
+    void nudge(platform::Control& field, int step);
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);
     void restore();
-    bool pollPowerPoint();
     void resetDisplay();
-    std::string presentationLine();
 
     platform::Platform& platform_;
     ExceptionReport report_;
     bool inTray_ = false;
-    // Talking to PowerPoint, and when the poll may ask it again.
-    bool callingPowerPoint_ = false;
-    std::uint64_t lastTickEnd_ = 0;
-    std::uint64_t quietUntil_ = 0;
-    std::uint64_t backOffMs_ = 0;
+    // The parts that do the work.
+    FrameSizer sizer_;
+    HotkeyPair hotkeys_;
+    CallInFlight powerPointCall_;
+    StatusPoll poll_;
+    SlideStepper stepper_;
+    SettingsFile settings_;
 };
 
 // Unit-level state, alive from program load to program end.

@@ -1,7 +1,5 @@
 #include "settings/HotkeyCodes.h"
 
-#include "app/Unit1.h"
-
 using platform::FieldModifiers;
 using platform::RegistrationModifiers;
 using platform::Shortcut;
@@ -20,13 +18,4 @@ FieldModifiers fieldModifiersOf(RegistrationModifiers modifiers) {
     if (has(modifiers, RegistrationModifiers::Ctrl)) set = set | FieldModifiers::Ctrl;
     if (has(modifiers, RegistrationModifiers::Shift)) set = set | FieldModifiers::Shift;
     return set;
-}
-
-// The stored key and modifiers back into a field: the key as a shortcut value, then the modifier
-// set. Shift is brought back too, so a combination saved from a field that accepts Shift comes
-// back as it was saved.
-void TForm1::setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
-                            RegistrationModifiers modifiers) {
-    field.setValue(Shortcut{key});
-    field.setModifiers(fieldModifiersOf(modifiers));
 }

@@ -1,7 +1,7 @@
 #include "settings/IniFile.h"
 
 #include "platform/errors.h"
-#include "settings/IntegerText.h"
+#include "platform/integer_text.h"
 
 TIniFile::TIniFile(platform::ProfileFile& profile, std::string fileName)
     : profile_(profile), fileName_(std::move(fileName)) {}
@@ -16,9 +16,9 @@ std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string
     const std::string text = ReadString(section, ident, "");
     std::optional<std::int32_t> value;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        value = parseHexadecimal(text.substr(2));
+        value = platform::parseHexadecimal(text.substr(2));
     else
-        value = parseDecimal(text);
+        value = platform::parseDecimal(text);
     return value.value_or(fallback);
 }
 

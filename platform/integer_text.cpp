@@ -1,6 +1,8 @@
-#include "settings/IntegerText.h"
+#include "platform/integer_text.h"
 
 #include "platform/errors.h"
+
+namespace platform {
 
 std::optional<std::int32_t> parseDecimal(const std::string& text) {
     std::size_t i = 0;
@@ -39,5 +41,7 @@ std::optional<std::int32_t> parseHexadecimal(const std::string& text) {
 
 std::int32_t StrToInt(const std::string& text) {
     if (auto value = parseDecimal(text)) return *value;
-    throw platform::ConvertError("'" + text + "' is not a valid integer value");
+    throw ConvertError("'" + text + "' is not a valid integer value");
 }
+
+}  // namespace platform

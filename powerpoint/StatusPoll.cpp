@@ -1,0 +1,103 @@
+#include "powerpoint/StatusPoll.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+
+namespace {
+
+struct Release {
+    const char* version;
+    const char* name;
+};
+
+const Release Releases[] = {
+    {"10.0", "Office XP"},
+    {"11.0", "Office 2003"},
+    {"12.0", "Office 2007"},
+    {"14.0", "Office 2010"},
+    {"15.0", "Office 2013"},
+    {"16.0", "Office 2016, 2019, 365"},
+};
+
+// A tick that comes sooner than this after the last one ended fell due while that one waited
+// for PowerPoint; the timer's message arrives late and is not a new second.
+constexpr std::uint64_t MinimumTickGapMs = 500;
+// After PowerPoint turned a call away, the poll leaves it alone this long. When it did not
+// answer in time, each try cost the wait: the pause doubles while that goes on, up to the
+// longest.
+constexpr std::uint64_t BackOffMs = 2000;
+constexpr std::uint64_t LongestBackOffMs = 30000;
+constexpr std::uint64_t LongWaitMs = 1000;
+
+}  // namespace
+
+StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
+                                  const std::string& shownPresentation) {
+    if (call_.underway()) return {};
+    const std::uint64_t start = clock_.now();
+    // Timer messages come when they come: one within half a second of the end of the pause
+    // counts as its end.
+    if (start + MinimumTickGapMs < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs)
+        return {};
+    bool busy = false;
+    Tick result;
+    {
+        const CallInFlight::Scope calling(call_);
+        result = ask(application, shownPresentation, busy);
+    }
+    lastTickEnd_ = clock_.now();
+    if (!busy) {
+        backOffMs_ = 0;
+        return result;
+    }
+    // PowerPoint is busy or hung: asking again every second would block the window again
+    // every second.
+    const bool waited = lastTickEnd_ - start >= LongWaitMs;
+    backOffMs_ = waited && backOffMs_ ? std::min(backOffMs_ * 2, LongestBackOffMs) : BackOffMs;
+    quietUntil_ = lastTickEnd_ + backOffMs_;
+    return result;
+}
+
+StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
+                                 const std::string& shownPresentation, bool& busy) {
+    Tick found{Outcome::Found, {}, {}};
+    try {
+        // Not running is the usual answer between talks; it resets the display like a failure
+        // but without one. A PowerPoint its user closed hides and waits for its automation
+        // clients to let go: the reference is released, so that it can end, and so that a
+        // later press cannot bring its empty window back.
+        platform::AutomationRef attached = automation_.findActiveObject("PowerPoint.Application");
+        if (!attached) {
+            application.reset();
+            return {Outcome::NotFound, {}, {}};
+        }
+        application = std::move(attached);
+        // The design reads Version once per row of the table, six calls a tick, and nothing is
+        // cached between ticks: the tests pin these calls down, and they stay.
+        std::string Codename;
+        for (const Release& release : Releases)
+            if (application->get("Version").toText() == release.version) Codename = release.name;
+        const std::string name = application->get("Name").toText();
+        const std::string version = application->get("Version").toText();
+        const std::int64_t build = application->get("build").toInt64();
+        found.statusLine = "Found " + name + " - (Version " + version + ", build " +
+                           std::to_string(build) + ", " + Codename + ")";
+        // A changed line is composed once more for the window, as the design does it.
+        if (presentationLine(application) != shownPresentation)
+            found.presentationLine = presentationLine(application);
+    } catch (const platform::AutomationError& error) {
+        busy = error.busy();
+        return {Outcome::NotFound, {}, {}};
+    } catch (const platform::Error&) {
+        return {Outcome::NotFound, {}, {}};
+    }
+    return found;
+}
+
+std::string StatusPoll::presentationLine(const platform::AutomationRef& application) {
+    const std::string name = application->getObject("ActivePresentation")->get("Name").toText();
+    const std::string count =
+        application->getObject("ActivePresentation")->getObject("Slides")->get("Count").toText();
+    return name + " (" + count + " slides)";
+}

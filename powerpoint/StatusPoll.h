@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/automation.h"
+#include "platform/timers.h"
+#include "powerpoint/CallInFlight.h"
+
+// Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
+// presentation is open. It leaves PowerPoint alone while another call waits, and for a while
+// after PowerPoint was busy or did not answer in time.
+class StatusPoll {
+public:
+    enum class Outcome {
+        Skipped,   // PowerPoint was not asked: the display stays as it is
+        Found,     // PowerPoint with a presentation
+        NotFound,  // no PowerPoint, no presentation, or a call failed: the display resets
+    };
+    struct Tick {
+        Outcome outcome = Outcome::Skipped;
+        // Found: "Found <name> - (Version <version>, build <build>, <release>)".
+        std::string statusLine;
+        // Found: "<name> (<count> slides)", when it differs from the one shown.
+        std::optional<std::string> presentationLine;
+    };
+
+    StatusPoll(platform::Automation& automation, platform::TimerScheduler& clock,
+               CallInFlight& call)
+        : automation_(automation), clock_(clock), call_(call) {}
+
+    // One tick. application is the program's reference to PowerPoint: replaced at every attach,
+    // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
+    // presentation line the window shows now.
+    Tick tick(platform::AutomationRef& application, const std::string& shownPresentation);
+
+private:
+    // Sets busy when PowerPoint turned a call away or did not answer in time.
+    Tick ask(platform::AutomationRef& application, const std::string& shownPresentation,
+             bool& busy);
+    static std::string presentationLine(const platform::AutomationRef& application);
+
+    platform::Automation& automation_;
+    platform::TimerScheduler& clock_;
+    CallInFlight& call_;
+    std::uint64_t lastTickEnd_ = 0;
+    std::uint64_t quietUntil_ = 0;
+    std::uint64_t backOffMs_ = 0;
+};
