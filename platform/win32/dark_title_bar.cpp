@@ -1,6 +1,6 @@
 #include "platform/win32/dark_title_bar.h"
 
-#include "platform/win32/handles.h"
+#include "platform/win32/system_functions.h"
 
 namespace win32 {
 
@@ -17,12 +17,8 @@ bool setDarkTitleBar(WindowAttributeSetter setAttribute, HWND window, bool dark)
 }
 
 void useDarkTitleBar(HWND window, bool dark) {
-    // Loaded at run time: the program must also start where dwmapi.dll is missing.
-    const Module dwmapi(LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-    if (!dwmapi) return;
-    const auto setAttribute = reinterpret_cast<WindowAttributeSetter>(
-        reinterpret_cast<void*>(GetProcAddress(dwmapi.get(), "DwmSetWindowAttribute")));
-    if (setAttribute) setDarkTitleBar(setAttribute, window, dark);
+    if (const auto setAttribute = systemFunctions().dwmSetWindowAttribute)
+        setDarkTitleBar(setAttribute, window, dark);
 }
 
 }  // namespace win32
