@@ -58,6 +58,10 @@ public:
     AutomationRef getObject(const std::string& name) { return get(name).asObject(); }
 };
 
+// How long a call to another program waits for its answer before it is given up: a program
+// that does not answer must not freeze the caller for longer.
+constexpr unsigned long CallTimeoutMs = 5000;
+
 class Automation {
 public:
     virtual ~Automation() = default;

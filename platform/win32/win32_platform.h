@@ -29,14 +29,14 @@ private:
     struct CommonControls {
         CommonControls();  // the hotkey field, tooltips and the standard controls
     };
-    ComApartment apartment_;
+    com::ComApartment apartment_;
     CommonControls commonControls_;
     MainWindow mainWindow_;
     Win32Application application_{mainWindow_};
     Win32WindowSystem windows_;
     Win32Shell shell_;
     Win32Profile profile_;
-    Win32Automation automation_;
+    com::Win32Automation automation_;
     Win32Hotkeys hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
     Win32Tray tray_{mainWindow_};

@@ -25,6 +25,8 @@ void SimWorld::closePowerPointByUser() {
 SimWorld::Clock::Milliseconds SimWorld::Clock::now() { return Milliseconds(clock_.now()); }
 
 void SimWorld::Clock::wait(Milliseconds duration) {
+    // The program's calls are given up after the timeout, as its COM call filter does it.
+    const std::chrono::milliseconds callTimeout{platform::CallTimeoutMs};
     if (duration <= callTimeout) {
         clock_.stall(static_cast<std::uint64_t>(duration.count()));
         return;

@@ -15,10 +15,6 @@ public:
     static constexpr const char* powerPointProgId = "PowerPoint.Application";
     static constexpr const char* powerPointFrameClass = "pptFrameClass";
 
-    // How long the program's calls wait for an answer before they are given up, as its COM
-    // call filter does on Windows.
-    static constexpr std::chrono::milliseconds callTimeout{5000};
-
     SimWorld();
 
     // A new PowerPoint: its model in the running-object table and its frame window. One that

@@ -4,11 +4,11 @@
 
 #include "platform/win32/com/com_error.h"
 
-namespace win32 {
+namespace standin {
 
 ActiveObject::ActiveObject(IUnknown* object, const CLSID& classId) {
     const HRESULT hr = RegisterActiveObject(object, classId, ACTIVEOBJECT_STRONG, &cookie_);
-    if (FAILED(hr)) com::raise("RegisterActiveObject failed", hr);
+    if (FAILED(hr)) win32::com::raise("RegisterActiveObject failed", hr);
 }
 
 void ActiveObject::revoke() {
@@ -16,4 +16,4 @@ void ActiveObject::revoke() {
     cookie_ = 0;
 }
 
-}  // namespace win32
+}  // namespace standin

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
-namespace win32 {
+namespace standin {
 
 // An entry of the running-object table, so that GetActiveObject finds the object; revoked
 // at the end.
@@ -19,4 +19,4 @@ private:
     DWORD cookie_ = 0;
 };
 
-}  // namespace win32
+}  // namespace standin

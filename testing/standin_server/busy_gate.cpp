@@ -2,7 +2,7 @@
 
 #include "testing/standin_server/server_objects.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 bool turnsAway(standin::PowerPointModel& model, const platform::AutomationObject& target) {
@@ -31,4 +31,4 @@ DWORD BusyMessageFilter::RetryRejectedCall(HTASK, DWORD, DWORD) { return static_
 
 DWORD BusyMessageFilter::MessagePending(HTASK, DWORD, DWORD) { return PENDINGMSG_WAITDEFPROCESS; }
 
-}  // namespace win32
+}  // namespace standin

@@ -3,7 +3,7 @@
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/dispatch_adapter.h"
 
-namespace win32 {
+namespace standin {
 
 // While the model is busy (a modal dialog is open), calls to PowerPoint's objects are turned
 // away with RPC_E_SERVERCALL_RETRYLATER before they reach it, and logged as the gate names them
@@ -16,7 +16,7 @@ CallGate busyGate(standin::PowerPointModel& model);
 // COM turns them away before the object sees them (and the call log does not show them) and the
 // caller's filter decides whether to retry. Wine's COM ignores that answer and lets the call
 // through to the gate above. Calls to the control object, and COM's own calls, are handled.
-class BusyMessageFilter final : public MessageFilter {
+class BusyMessageFilter final : public win32::com::MessageFilter {
 public:
     explicit BusyMessageFilter(standin::PowerPointModel& model) : model_(model) {}
 
@@ -32,4 +32,4 @@ private:
     standin::PowerPointModel& model_;
 };
 
-}  // namespace win32
+}  // namespace standin

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace standin {
 
 void CallStamps::stamp(const std::string& entry) {
     LARGE_INTEGER now;
@@ -25,4 +25,4 @@ std::int64_t CallStamps::frequency() {
     return frequency.QuadPart;
 }
 
-}  // namespace win32
+}  // namespace standin

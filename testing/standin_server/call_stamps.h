@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace win32 {
+namespace standin {
 
 // When each logged call reached the model, in performance-counter ticks, so that a test in
 // another process can time calls against its own clock.
@@ -20,4 +20,4 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> stamps_;
 };
 
-}  // namespace win32
+}  // namespace standin

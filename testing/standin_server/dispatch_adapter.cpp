@@ -10,7 +10,7 @@
 #include "platform/win32/com/variant_conversion.h"
 #include "platform/win32/text.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 // Asked for by DispatchAdapter::of: only an adapter of this process answers it, with itself.
@@ -40,8 +40,8 @@ DispatchAdapter* DispatchAdapter::of(IUnknown* object) {
 
 void DispatchAdapter::served(const platform::Variant& value, VARIANT& out) const {
     const bool local = value.type() == platform::Variant::Type::Object &&
-                       !dynamic_cast<DispatchObject*>(value.asObject().get());
-    if (!local) return com::toVariant(value, out);
+                       !dynamic_cast<win32::com::DispatchObject*>(value.asObject().get());
+    if (!local) return win32::com::toVariant(value, out);
     // An object of this process goes out behind an adapter of its own.
     out.pdispVal = create(value.asObject(), mapFault_, gate_).Detach();
     out.vt = VT_DISPATCH;
@@ -123,7 +123,7 @@ HRESULT DispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
     if (!names || !ids) return E_POINTER;
     try {
         if (count > 0 && names[0]) {
-            const HRESULT admitted = admission(narrow(names[0]));
+            const HRESULT admitted = admission(win32::narrow(names[0]));
             if (admitted != S_OK) return admitted;
         }
         // Only the member name is looked up; there are no named arguments to resolve.
@@ -141,13 +141,14 @@ platform::Variant DispatchAdapter::perform(const std::string& name, WORD flags,
         if (params.cArgs < 1)
             throw platform::AutomationError("'" + name + "' needs a value to assign");
         // The assigned value comes first: it is the named argument DISPID_PROPERTYPUT.
-        object_->put(name, com::fromVariant(params.rgvarg[0]));
+        object_->put(name, win32::com::fromVariant(params.rgvarg[0]));
         return {};
     }
     if ((flags & DISPATCH_PROPERTYGET) && params.cArgs == 0) return object_->get(name);
     std::vector<platform::Variant> args;
     args.reserve(params.cArgs);
-    for (UINT i = params.cArgs; i > 0; --i) args.push_back(com::fromVariant(params.rgvarg[i - 1]));
+    for (UINT i = params.cArgs; i > 0; --i)
+        args.push_back(win32::com::fromVariant(params.rgvarg[i - 1]));
     return object_->call(name, args);
 }
 
@@ -157,8 +158,8 @@ HRESULT DispatchAdapter::report(const std::string& name, const std::exception& f
     if (mapped != S_OK) return mapped;
     if (exception) {
         *exception = EXCEPINFO();
-        exception->bstrSource = com::Bstr(name).release();
-        exception->bstrDescription = com::Bstr(failure.what()).release();
+        exception->bstrSource = win32::com::Bstr(name).release();
+        exception->bstrDescription = win32::com::Bstr(failure.what()).release();
         exception->scode = E_FAIL;
     }
     return DISP_E_EXCEPTION;
@@ -171,7 +172,7 @@ HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     if (result) VariantInit(result);
     std::string name;
     try {
-        name = narrow(names_[id - 1]);
+        name = win32::narrow(names_[id - 1]);
         const bool assigns = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
         const HRESULT admitted = admission(assigns ? "put " + name : name);
         if (admitted != S_OK) return admitted;
@@ -189,4 +190,4 @@ HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     }
 }
 
-}  // namespace win32
+}  // namespace standin

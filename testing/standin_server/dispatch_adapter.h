@@ -11,7 +11,7 @@
 
 #include "platform/automation.h"
 
-namespace win32 {
+namespace standin {
 
 // Turns a failure of the wrapped object into the HRESULT that Invoke returns. S_OK means
 // no special code: the failure is reported as DISP_E_EXCEPTION with its message.
@@ -79,4 +79,4 @@ private:
     std::vector<std::wstring> names_;  // DISPID n is names_[n - 1]
 };
 
-}  // namespace win32
+}  // namespace standin

@@ -2,7 +2,7 @@
 
 #include "testing/standin/fault.h"
 
-namespace win32 {
+namespace standin {
 
 HRESULT hresultForFault(const std::exception& failure) {
     const auto* fault = dynamic_cast<const standin::StandInError*>(&failure);
@@ -19,4 +19,4 @@ HRESULT hresultForFault(const std::exception& failure) {
     return S_OK;
 }
 
-}  // namespace win32
+}  // namespace standin

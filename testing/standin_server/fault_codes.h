@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace standin {
 
 // The HRESULT a real server would return for a stand-in fault; S_OK for every other failure,
 // which then travels as DISP_E_EXCEPTION with its message.
 HRESULT hresultForFault(const std::exception& failure);
 
-}  // namespace win32
+}  // namespace standin

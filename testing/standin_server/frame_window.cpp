@@ -8,7 +8,7 @@
 #include "platform/win32/text.h"
 #include "testing/standin_server/server_messages.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 constexpr wchar_t className[] = L"pptFrameClass";
@@ -46,7 +46,7 @@ FrameView frameViewOf(standin::PowerPointModel& model) {
         view.slide = L"No presentation";
         return view;
     }
-    view.title = widen(active->name) + L" - PowerPoint Stand-in";
+    view.title = win32::widen(active->name) + L" - PowerPoint Stand-in";
     view.slide = active->slideShowRunning ? L"Slide " + std::to_wstring(active->currentSlide) +
                                                 L" / " + std::to_wstring(active->slideCount)
                                           : std::to_wstring(active->slideCount) + L" slides";
@@ -111,7 +111,8 @@ void FrameWindow::create(const ServerOptions& options) {
                     nullptr,
                     instance,
                     this);
-    if (!window_) com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
+    if (!window_)
+        win32::com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
     ShowWindow(window_, initialShow(options));
     UpdateWindow(window_);
 }
@@ -179,22 +180,22 @@ void FrameWindow::paint() {
     HDC dc = BeginPaint(window_, &ps);
     RECT client;
     GetClientRect(window_, &client);
-    const GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
-                                            0,
-                                            0,
-                                            0,
-                                            FW_BOLD,
-                                            FALSE,
-                                            FALSE,
-                                            FALSE,
-                                            DEFAULT_CHARSET,
-                                            OUT_DEFAULT_PRECIS,
-                                            CLIP_DEFAULT_PRECIS,
-                                            ANTIALIASED_QUALITY,
-                                            DEFAULT_PITCH | FF_SWISS,
-                                            L"Arial"));
+    const win32::GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
+                                                   0,
+                                                   0,
+                                                   0,
+                                                   FW_BOLD,
+                                                   FALSE,
+                                                   FALSE,
+                                                   FALSE,
+                                                   DEFAULT_CHARSET,
+                                                   OUT_DEFAULT_PRECIS,
+                                                   CLIP_DEFAULT_PRECIS,
+                                                   ANTIALIASED_QUALITY,
+                                                   DEFAULT_PITCH | FF_SWISS,
+                                                   L"Arial"));
     {
-        const SelectedObject selected(dc, font.get());
+        const win32::SelectedObject selected(dc, font.get());
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc,
                   shown_.slide.c_str(),
@@ -205,4 +206,4 @@ void FrameWindow::paint() {
     EndPaint(window_, &ps);
 }
 
-}  // namespace win32
+}  // namespace standin

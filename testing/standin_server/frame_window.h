@@ -9,7 +9,7 @@
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/server_options.h"
 
-namespace win32 {
+namespace standin {
 
 // What the frame shows of the model: the title after the active presentation, the current slide
 // in large digits (so that screenshots tell where the show is), and whether it is on the screen.
@@ -70,4 +70,4 @@ private:
     FrameView shown_;    // the window's thread's own
 };
 
-}  // namespace win32
+}  // namespace standin

@@ -32,9 +32,9 @@ std::wstring executablePath() {
     return path;
 }
 
-int serve(const win32::ServerOptions& options) {
-    win32::ComApartment apartment;
-    win32::StandInServer server(options);
+int serve(const standin::ServerOptions& options) {
+    win32::com::ComApartment apartment;
+    standin::StandInServer server(options);
     server.run();
     return 0;
 }
@@ -43,24 +43,24 @@ int serve(const win32::ServerOptions& options) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
-        const win32::ServerOptions options = win32::parseServerOptions(commandLineArguments());
+        const standin::ServerOptions options = standin::parseServerOptions(commandLineArguments());
         const std::wstring progId =
-            options.progId.empty() ? win32::powerPointProgId : win32::widen(options.progId);
+            options.progId.empty() ? standin::powerPointProgId : win32::widen(options.progId);
         if (options.unregister) {
-            win32::unregisterStandIn(progId);
+            standin::unregisterStandIn(progId);
             return 0;
         }
         if (!options.skipRegistration) {
             try {
-                win32::registerStandIn(progId, executablePath());
+                standin::registerStandIn(progId, executablePath());
             } catch (const platform::Error& refused) {
                 std::fprintf(stderr, "PowerPointStandIn: %s\n", refused.what());
-                return win32::refusedRegistrationExitCode;
+                return standin::refusedRegistrationExitCode;
             }
         }
         // What it wrote goes when it ends; a killed stand-in leaves it to its launcher.
         const int code = serve(options);
-        if (!options.skipRegistration) win32::unregisterStandIn(progId);
+        if (!options.skipRegistration) standin::unregisterStandIn(progId);
         return code;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "PowerPointStandIn: %s\n", failure.what());

@@ -1,6 +1,6 @@
 #include "testing/standin_server/model_setup.h"
 
-namespace win32 {
+namespace standin {
 
 void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
     if (!options.name.isEmpty()) model.setName(options.name);
@@ -15,4 +15,4 @@ void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
     }
 }
 
-}  // namespace win32
+}  // namespace standin

@@ -2,9 +2,9 @@
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/server_options.h"
 
-namespace win32 {
+namespace standin {
 
 // Puts the command line's name, version, build, presentations and slide show into the model.
 void setUpModel(standin::PowerPointModel& model, const ServerOptions& options);
 
-}  // namespace win32
+}  // namespace standin

@@ -10,7 +10,7 @@
 #include "testing/standin_server/standin_clsid.h"
 #include "testing/win32/host.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 using testsupport::RegistryKey;
@@ -41,7 +41,7 @@ RegistryKey createKey(HKEY root, const std::wstring& path) {
     const LONG status =
         RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
     if (status != ERROR_SUCCESS)
-        throw platform::Error("Cannot write the registry key " + narrow(path) + " (error " +
+        throw platform::Error("Cannot write the registry key " + win32::narrow(path) + " (error " +
                               std::to_string(status) + ")");
     return RegistryKey(key);
 }
@@ -52,7 +52,7 @@ void setDefaultText(HKEY root, const std::wstring& path, const std::wstring& val
     const LONG status = RegSetValueExW(
         key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
     if (status != ERROR_SUCCESS)
-        throw platform::Error("Cannot write the registry key " + narrow(path) + " (error " +
+        throw platform::Error("Cannot write the registry key " + win32::narrow(path) + " (error " +
                               std::to_string(status) + ")");
 }
 
@@ -86,7 +86,7 @@ void registerStandIn(const std::wstring& progId, const std::wstring& exePath) {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
         if (takenByAnother(root, progId))
             throw platform::Error(
-                "Another program is registered as " + narrow(progId) + " (" +
+                "Another program is registered as " + win32::narrow(progId) + " (" +
                 (root == HKEY_CURRENT_USER ? "for this user" : "for this machine") +
                 "); the stand-in does not replace it. Run it where no PowerPoint "
                 "is installed.");
@@ -106,4 +106,4 @@ void unregisterStandIn(const std::wstring& progId) {
     }
 }
 
-}  // namespace win32
+}  // namespace standin

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace win32 {
+namespace standin {
 
 // How the stand-in becomes "PowerPoint.Application" for automation clients, without ever
 // touching another program's registration.
@@ -30,4 +30,4 @@ bool registeredToAnother(const std::wstring& progId);
 // The exit code of a stand-in that refused to register.
 constexpr int refusedRegistrationExitCode = 3;
 
-}  // namespace win32
+}  // namespace standin

@@ -1,10 +1,10 @@
 #pragma once
 #include <windows.h>
 
-namespace win32 {
+namespace standin {
 
 // Posted by the launcher to the stand-in's frame window: the server ends at once, whoever still
 // holds its objects (they fail from then on), as a test is done with it.
 constexpr UINT standInQuitMessage = WM_APP + 0x51;
 
-}  // namespace win32
+}  // namespace standin

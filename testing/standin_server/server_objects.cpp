@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "testing/standin/control_names.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 using platform::Variant;
@@ -95,4 +95,4 @@ bool isControlObject(const platform::AutomationObject& object) {
     return dynamic_cast<const ServerControl*>(&object) != nullptr;
 }
 
-}  // namespace win32
+}  // namespace standin

@@ -4,7 +4,7 @@
 #include "platform/automation.h"
 #include "testing/standin_server/call_stamps.h"
 
-namespace win32 {
+namespace standin {
 
 // What the server itself does for its control object, beyond the model.
 class ServerCommands {
@@ -28,4 +28,4 @@ platform::AutomationRef makeServerApplication(platform::AutomationRef modelAppli
 // Whether the object is a control object made by that application object.
 bool isControlObject(const platform::AutomationObject& object);
 
-}  // namespace win32
+}  // namespace standin

@@ -5,7 +5,7 @@
 
 #include "platform/errors.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 bool isDecimalInteger(const std::string& text) {
@@ -91,4 +91,4 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-}  // namespace win32
+}  // namespace standin

@@ -4,7 +4,7 @@
 
 #include "platform/automation.h"
 
-namespace win32 {
+namespace standin {
 
 // What the stand-in server is told on its command line.
 struct ServerOptions {
@@ -30,4 +30,4 @@ struct ServerOptions {
 // Raises platform::Error naming the argument that is not understood.
 ServerOptions parseServerOptions(const std::vector<std::string>& args);
 
-}  // namespace win32
+}  // namespace standin

@@ -9,7 +9,7 @@
 #include "testing/standin_server/registration.h"
 #include "testing/standin_server/server_messages.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 struct FrameSearch {
@@ -35,7 +35,7 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
                                  Milliseconds startTimeout)
     : process_(exePath, args) {
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
-    Win32Automation automation;
+    win32::com::Win32Automation automation;
     std::string lastFailure = "no attempt";
     while (std::chrono::steady_clock::now() < deadline) {
         if (!process_.running()) {
@@ -136,4 +136,4 @@ void StandInLauncher::quit(Milliseconds timeout) {
 
 void StandInLauncher::kill() { process_.kill(); }
 
-}  // namespace win32
+}  // namespace standin

@@ -8,12 +8,12 @@
 #include "platform/window_system.h"
 #include "testing/win32/child_process.h"
 
-namespace win32 {
+namespace standin {
 
 // Runs PowerPointStandIn.exe with arguments as a probe::ChildProcess, which kills it when this
 // object (or the whole test process) goes away, and waits until that very process is the
 // running "PowerPoint.Application". What the stand-in registered is removed once it has ended.
-// The calling thread needs a ComApartment. The header names no Windows type, so tests can use
+// The calling thread needs a win32::com::ComApartment. The header names no Windows type, so tests can use
 // it as they are.
 class StandInLauncher {
 public:
@@ -70,4 +70,4 @@ private:
     platform::AutomationRef control_;
 };
 
-}  // namespace win32
+}  // namespace standin

@@ -13,7 +13,7 @@ std::string standInPath();
 
 // A PowerPointStandIn.exe for one test: started with the arguments, gone at the end.
 // application() is the attached PowerPoint.Application, control() its StandIn object.
-class StandInProcess : public win32::StandInLauncher {
+class StandInProcess : public standin::StandInLauncher {
 public:
     explicit StandInProcess(const std::vector<std::string>& args = {});
 

@@ -5,7 +5,7 @@
 #include "testing/standin_server/model_setup.h"
 #include "testing/standin_server/standin_clsid.h"
 
-namespace win32 {
+namespace standin {
 namespace {
 
 constexpr UINT refreshIntervalMs = 100;
@@ -83,4 +83,4 @@ void StandInServer::refreshFrame() {
     frame_->show(view);
 }
 
-}  // namespace win32
+}  // namespace standin

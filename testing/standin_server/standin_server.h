@@ -13,9 +13,9 @@
 #include "testing/standin_server/server_objects.h"
 #include "testing/standin_server/server_options.h"
 
-namespace win32 {
+namespace standin {
 
-// The stand-in PowerPoint on the thread that makes it, which needs a ComApartment: the model
+// The stand-in PowerPoint on the thread that makes it, which needs a win32::com::ComApartment: the model
 // behind the application object in the running-object table, and the frame window, on a thread
 // of its own, following the model.
 //
@@ -49,7 +49,7 @@ private:
 
     CallStamps stamps_;
     standin::PowerPointModel model_;
-    MessageFilterInstall busyFilter_;
+    win32::com::MessageFilterInstall busyFilter_;
     Microsoft::WRL::ComPtr<IDispatch> application_;
     std::unique_ptr<FrameWindow> frame_;
     FrameView shown_;
@@ -58,4 +58,4 @@ private:
     bool closedByUser_ = false;
 };
 
-}  // namespace win32
+}  // namespace standin

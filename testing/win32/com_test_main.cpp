@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    win32::ComApartment apartment;
+    win32::com::ComApartment apartment;
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     testing::InitGoogleTest(&argc, argv);
-    win32::ComApartment apartment;
+    win32::com::ComApartment apartment;
     const probe::DocumentsFolderOverride documents(probe::scratchFolder() / "Documents");
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "platform/win32/com/call_filter.h"
 
-namespace win32 {
+namespace win32::com {
 
 DWORD CallFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) {
     return SERVERCALL_ISHANDLED;
@@ -14,4 +14,4 @@ DWORD CallFilter::MessagePending(HTASK, DWORD tickCount, DWORD) {
     return tickCount >= timeout_ ? PENDINGMSG_CANCELCALL : PENDINGMSG_WAITDEFPROCESS;
 }
 
-}  // namespace win32
+}  // namespace win32::com

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/win32/com/message_filter.h"
 
-namespace win32 {
+namespace win32::com {
 
 // The apartment's message filter for outgoing calls: a call the server rejects as busy fails
 // at once (RPC_E_CALL_REJECTED) instead of being retried, and a call still waiting for its
@@ -26,4 +26,4 @@ private:
     DWORD timeout_;
 };
 
-}  // namespace win32
+}  // namespace win32::com

@@ -9,7 +9,7 @@
 #include "platform/win32/com/call_filter.h"
 #include "platform/win32/com/com_error.h"
 
-namespace win32 {
+namespace win32::com {
 
 ComApartment::ComApartment(unsigned long callTimeoutMs) {
     const HRESULT hr = OleInitialize(nullptr);
@@ -25,4 +25,4 @@ ComApartment::~ComApartment() {
     OleUninitialize();
 }
 
-}  // namespace win32
+}  // namespace win32::com

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
-namespace win32 {
+#include "platform/automation.h"
+
+namespace win32::com {
 
 class MessageFilterInstall;
 
@@ -10,9 +12,7 @@ class MessageFilterInstall;
 // header names no Windows type, so code that only holds an apartment stays portable.
 class ComApartment {
 public:
-    static constexpr unsigned long defaultCallTimeoutMs = 5000;
-
-    explicit ComApartment(unsigned long callTimeoutMs = defaultCallTimeoutMs);
+    explicit ComApartment(unsigned long callTimeoutMs = platform::CallTimeoutMs);
     ~ComApartment();
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
@@ -21,4 +21,4 @@ private:
     std::unique_ptr<MessageFilterInstall> filter_;
 };
 
-}  // namespace win32
+}  // namespace win32::com

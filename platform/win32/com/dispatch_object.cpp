@@ -8,7 +8,7 @@
 #include "platform/win32/com/scoped_variant.h"
 #include "platform/win32/com/variant_conversion.h"
 
-namespace win32 {
+namespace win32::com {
 namespace {
 
 // The arguments of one Invoke, in the reversed order IDispatch expects.
@@ -106,4 +106,4 @@ platform::Variant DispatchObject::call(const std::string& name,
     return invoke(name, DISPATCH_METHOD, params, true);
 }
 
-}  // namespace win32
+}  // namespace win32::com

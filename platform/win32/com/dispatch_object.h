@@ -8,7 +8,7 @@
 
 #include "platform/automation.h"
 
-namespace win32 {
+namespace win32::com {
 
 // A late-bound object behind IDispatch: every call looks the name up, then invokes it.
 class DispatchObject final : public platform::AutomationObject {
@@ -30,4 +30,4 @@ private:
     Microsoft::WRL::ComPtr<IDispatch> dispatch_;
 };
 
-}  // namespace win32
+}  // namespace win32::com

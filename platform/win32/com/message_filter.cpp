@@ -1,6 +1,6 @@
 #include "platform/win32/com/message_filter.h"
 
-namespace win32 {
+namespace win32::com {
 
 HRESULT MessageFilter::QueryInterface(REFIID iid, void** out) {
     if (!out) return E_POINTER;
@@ -29,4 +29,4 @@ MessageFilterInstall::~MessageFilterInstall() {
     CoRegisterMessageFilter(previous_.Get(), &installed);
 }
 
-}  // namespace win32
+}  // namespace win32::com

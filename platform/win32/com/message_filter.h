@@ -5,7 +5,7 @@
 #include <objidl.h>
 #include <wrl/client.h>
 
-namespace win32 {
+namespace win32::com {
 
 // What every message filter of this program shares: a COM object that is an IMessageFilter and
 // nothing else, counted as any COM object is. Made with new and one reference; the last
@@ -36,4 +36,4 @@ private:
     Microsoft::WRL::ComPtr<IMessageFilter> previous_;
 };
 
-}  // namespace win32
+}  // namespace win32::com

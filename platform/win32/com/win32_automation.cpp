@@ -11,7 +11,7 @@
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/dispatch_object.h"
 
-namespace win32 {
+namespace win32::com {
 
 namespace {
 
@@ -43,4 +43,4 @@ platform::AutomationRef Win32Automation::findActiveObject(const std::string& pro
     return std::make_shared<DispatchObject>(std::move(dispatch));
 }
 
-}  // namespace win32
+}  // namespace win32::com

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/automation.h"
 
-namespace win32 {
+namespace win32::com {
 
 // Attaches to running programs through the running-object table. Needs a COM apartment on
 // the calling thread (ComApartment).
@@ -10,4 +10,4 @@ public:
     platform::AutomationRef findActiveObject(const std::string& progId) override;
 };
 
-}  // namespace win32
+}  // namespace win32::com

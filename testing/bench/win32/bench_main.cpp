@@ -257,7 +257,7 @@ private:
 int main(int argc, char** argv) {
     try {
         const bench::Settings settings = parseSettings(argc, argv);
-        win32::ComApartment apartment;
+        win32::com::ComApartment apartment;
         // Each program once before the timed starts: the first start in a fresh prefix pays for
         // Wine loading its DLLs from disk. Vantrel's start gives the tree the yardstick builds.
         bench::warmUpStandIn();

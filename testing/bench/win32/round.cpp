@@ -74,7 +74,7 @@ struct Running {
 class StandIn {
 public:
     explicit StandIn(
-        std::chrono::milliseconds timeout = win32::StandInLauncher::defaultStartTimeout)
+        std::chrono::milliseconds timeout = standin::StandInLauncher::defaultStartTimeout)
         : launcher_(standInExe(), standInArgs(), timeout) {}
     std::vector<Stamp> takeStamps() {
         const platform::AutomationRef control = launcher_.application()->getObject("StandIn");
@@ -82,10 +82,10 @@ public:
         control->call("ClearLog");
         return stamps;
     }
-    win32::StandInLauncher& launcher() { return launcher_; }
+    standin::StandInLauncher& launcher() { return launcher_; }
 
 private:
-    win32::StandInLauncher launcher_;
+    standin::StandInLauncher launcher_;
 };
 
 bool hasEntry(const std::vector<Stamp>& stamps, const std::string& entry) {

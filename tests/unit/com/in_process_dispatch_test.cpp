@@ -120,10 +120,10 @@ class AdapterTest : public testing::Test {
 protected:
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
     Microsoft::WRL::ComPtr<IDispatch> adapter =
-        win32::DispatchAdapter::create(recorder, [](const std::exception& e) {
+        standin::DispatchAdapter::create(recorder, [](const std::exception& e) {
             return std::string(e.what()) == "special" ? RPC_E_CALL_REJECTED : S_OK;
         });
-    win32::DispatchObject object{adapter};
+    win32::com::DispatchObject object{adapter};
 };
 
 TEST_F(AdapterTest, GetPutAndCallReachTheObjectWithArgumentsInOrder) {
@@ -176,7 +176,7 @@ struct TestGate {
     std::vector<std::string> asked;
     std::string refused;  // the call it turns away
 
-    win32::CallGate gate() {
+    standin::CallGate gate() {
         return [this](const platform::AutomationObject&, const std::string& call) {
             asked.push_back(call);
             return call == refused ? RPC_E_SERVERCALL_RETRYLATER : S_OK;
@@ -187,7 +187,7 @@ struct TestGate {
 TEST(AdapterGate, AnswersInsteadOfTheObjectAtTheLookupOrTheCall) {
     auto recorder = std::make_shared<Recorder>();
     TestGate gate;
-    win32::DispatchObject object{win32::DispatchAdapter::create(recorder, {}, gate.gate())};
+    win32::com::DispatchObject object{standin::DispatchAdapter::create(recorder, {}, gate.gate())};
 
     gate.refused = "Version";  // turned away at the lookup, which knows only the name
     try {
@@ -212,7 +212,7 @@ TEST(AdapterGate, AnswersInsteadOfTheObjectAtTheLookupOrTheCall) {
 TEST(AdapterConnections, OnlyTheWatchedAdapterCountsStrongConnections) {
     auto recorder = std::make_shared<Recorder>();
     std::vector<unsigned long> told;
-    Microsoft::WRL::ComPtr<IDispatch> watched = win32::DispatchAdapter::create(
+    Microsoft::WRL::ComPtr<IDispatch> watched = standin::DispatchAdapter::create(
         recorder, {}, {}, [&told](unsigned long connections) { told.push_back(connections); });
     Microsoft::WRL::ComPtr<IExternalConnection> connection;
     ASSERT_EQ(watched.As(&connection), S_OK);
@@ -224,7 +224,7 @@ TEST(AdapterConnections, OnlyTheWatchedAdapterCountsStrongConnections) {
     EXPECT_EQ(connection->ReleaseConnection(EXTCONN_STRONG, 0, TRUE), 0u);
     EXPECT_EQ(told, (std::vector<unsigned long>{1, 2, 1, 0}));
 
-    Microsoft::WRL::ComPtr<IDispatch> unwatched = win32::DispatchAdapter::create(recorder);
+    Microsoft::WRL::ComPtr<IDispatch> unwatched = standin::DispatchAdapter::create(recorder);
     Microsoft::WRL::ComPtr<IExternalConnection> none;
     EXPECT_EQ(unwatched.As(&none), E_NOINTERFACE);
 
@@ -250,15 +250,15 @@ TEST(AdapterConnections, OnlyTheWatchedAdapterCountsStrongConnections) {
 
 TEST(AdapterIdentity, AnAdapterIsKnownByItsPointerAndNothingElseIs) {
     auto recorder = std::make_shared<Recorder>();
-    Microsoft::WRL::ComPtr<IDispatch> adapter = win32::DispatchAdapter::create(recorder);
-    const win32::DispatchAdapter* found = win32::DispatchAdapter::of(adapter.Get());
+    Microsoft::WRL::ComPtr<IDispatch> adapter = standin::DispatchAdapter::create(recorder);
+    const standin::DispatchAdapter* found = standin::DispatchAdapter::of(adapter.Get());
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(&found->wrapped(), recorder.get());
 
     Microsoft::WRL::ComPtr<IStream> stream;
     ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
-    EXPECT_EQ(win32::DispatchAdapter::of(stream.Get()), nullptr);
-    EXPECT_EQ(win32::DispatchAdapter::of(nullptr), nullptr);
+    EXPECT_EQ(standin::DispatchAdapter::of(stream.Get()), nullptr);
+    EXPECT_EQ(standin::DispatchAdapter::of(nullptr), nullptr);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ protected:
 
 TEST_F(RegistrationOnATakenName, IsRefusedAndWritesNothing) {
     try {
-        win32::registerStandIn(TakenProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
+        standin::registerStandIn(TakenProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
         ADD_FAILURE() << "the stand-in registered over another program";
     } catch (const platform::Error& e) {
         EXPECT_NE(std::string(e.what()).find("Another program is registered as " +
@@ -171,7 +171,7 @@ TEST_F(RegistrationOnATakenName, IsRefusedAndWritesNothing) {
 
 TEST_F(RegistrationOnATakenName, StaysThroughARefusedStartAndAnUnregister) {
     const std::string progId = win32::narrow(TakenProgId);
-    EXPECT_EQ(runStandIn({"--prog-id", progId}), win32::refusedRegistrationExitCode);
+    EXPECT_EQ(runStandIn({"--prog-id", progId}), standin::refusedRegistrationExitCode);
     EXPECT_EQ(registrationOf(TakenProgId), before);
 
     EXPECT_EQ(runStandIn({"--prog-id", progId, "--unregister"}), 0);
@@ -179,7 +179,7 @@ TEST_F(RegistrationOnATakenName, StaysThroughARefusedStartAndAnUnregister) {
 }
 
 TEST(RegistrationOnAFreeName, GoesWhereCOMReadsAndLeavesNothingBehind) {
-    win32::registerStandIn(FreeProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
+    standin::registerStandIn(FreeProgId, L"C:\\Vantrel\\PowerPointStandIn.exe");
     const HKEY written = expectedRoot();
     const HKEY other = written == HKEY_CURRENT_USER ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     EXPECT_EQ(defaultText(written, classesKey(FreeProgId) + L"\\CLSID"),
@@ -195,9 +195,9 @@ TEST(RegistrationOnAFreeName, GoesWhereCOMReadsAndLeavesNothingBehind) {
 // On a machine with PowerPoint: the stand-in refuses its identifier and leaves everything as it
 // was. Elsewhere there is nothing to refuse.
 TEST(RegistrationOfPowerPoint, HeldByAnotherStaysThroughARefusedStartAKillAndAnUnregister) {
-    if (!win32::registeredToAnother(win32::powerPointProgId))
+    if (!standin::registeredToAnother(standin::powerPointProgId))
         GTEST_SKIP() << "no other program is registered as PowerPoint.Application here";
-    const auto before = registrationOf(win32::powerPointProgId);
+    const auto before = registrationOf(standin::powerPointProgId);
     try {
         testsupport::StandInProcess ppt;
         ADD_FAILURE() << "the stand-in started over another PowerPoint";
@@ -205,24 +205,24 @@ TEST(RegistrationOfPowerPoint, HeldByAnotherStaysThroughARefusedStartAKillAndAnU
         EXPECT_NE(std::string(e.what()).find("another program is registered"), std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
+    EXPECT_EQ(registrationOf(standin::powerPointProgId), before);
 
     {
         probe::ChildProcess started(testsupport::standInPath(), {});
         started.kill();
     }
-    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
+    EXPECT_EQ(registrationOf(standin::powerPointProgId), before);
 
     EXPECT_EQ(runStandIn({"--unregister"}), 0);
-    EXPECT_EQ(registrationOf(win32::powerPointProgId), before);
+    EXPECT_EQ(registrationOf(standin::powerPointProgId), before);
 }
 
 // A killed stand-in leaves its registration to its launcher, which removes exactly it.
 TEST(RegistrationOfPowerPoint, AKilledStandInLeavesNothingBehind) {
-    if (win32::registeredToAnother(win32::powerPointProgId))
+    if (standin::registeredToAnother(standin::powerPointProgId))
         GTEST_SKIP() << "another program is registered as PowerPoint.Application here (PowerPoint "
                         "itself?); the stand-in does not register over it";
-    const std::wstring progIdKey = classesKey(win32::powerPointProgId);
+    const std::wstring progIdKey = classesKey(standin::powerPointProgId);
     const HKEY written = expectedRoot();
     const HKEY other = written == HKEY_CURRENT_USER ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     {

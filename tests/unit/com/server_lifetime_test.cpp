@@ -46,7 +46,7 @@ TEST(ServerLifetime, CommandLineSetsUpPresentationsShowAndFrame) {
 }
 
 TEST(ServerLifetime, AttachFindsNothingForAnUnknownProgram) {
-    EXPECT_EQ(win32::Win32Automation().findActiveObject("Vantrel.NoSuchProgram"), nullptr);
+    EXPECT_EQ(win32::com::Win32Automation().findActiveObject("Vantrel.NoSuchProgram"), nullptr);
 }
 
 // Ended or killed, the server leaves references that raise instead of hanging, no active
@@ -74,14 +74,15 @@ TEST(ServerLifetime, HeldReferencesRaiseOnceTheServerHasEnded) {
             std::chrono::steady_clock::now() - start);
         std::cout << (kill ? "killed" : "quit") << " server: two stale calls failed in "
                   << took.count() << " ms\n";
-        EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+        EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"),
+                  nullptr);
         app.reset();
         deck.reset();
 
         StandInProcess next({"--version", "15.0"});
         EXPECT_EQ(next.application()->get("Version"), Variant::text("15.0"));
         const AutomationRef found =
-            win32::Win32Automation().findActiveObject("PowerPoint.Application");
+            win32::com::Win32Automation().findActiveObject("PowerPoint.Application");
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->get("Version"), Variant::text("15.0"));
     }
@@ -106,7 +107,7 @@ TEST(ServerLifetime, ClosedByItsUserItLivesUntilTheLastHeldApplicationGoes) {
     ASSERT_TRUE(probe::isVisible(frame));
     server.control()->call("CloseByUser");
     EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(frame); }, 2s));
-    EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+    EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
     EXPECT_THROW(server.application()->get("ActivePresentation"), AutomationError);
 
     // Its user closes the window too; this test's own reference still holds it.
@@ -133,7 +134,7 @@ TEST(ServerLifetime, ClosedByItsUserWithNobodyHoldingItEndsAtOnce) {
     std::chrono::milliseconds took{};
     EXPECT_TRUE(endsWithin(server, 3s, took));
     std::cout << "closed by its user, held by nobody: ended after " << took.count() << " ms\n";
-    EXPECT_EQ(win32::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+    EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
 }
 
 }  // namespace

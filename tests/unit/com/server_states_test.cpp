@@ -46,11 +46,11 @@ TEST(ServerStates, AHangBlocksEveryCallUntilItEndsButNotTheFrame) {
     std::atomic<long long> otherAnswered{-1};
     std::atomic<bool> frameAnswered{false};
     std::thread other([&] {
-        const win32::ComApartment apartment;
+        const win32::com::ComApartment apartment;
         std::this_thread::sleep_for(300ms);
         frameAnswered = probe::answers(frame, 500ms);
         const AutomationRef attached =
-            win32::Win32Automation().findActiveObject("PowerPoint.Application");
+            win32::com::Win32Automation().findActiveObject("PowerPoint.Application");
         attached->getObject("StandIn")->get("ProcessId");
         otherAnswered = msSince(start);
     });
