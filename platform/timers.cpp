@@ -12,12 +12,6 @@ void Timer::setInterval(unsigned milliseconds) {
     reschedule();
 }
 
-void Timer::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    reschedule();
-}
-
 void Timer::reschedule() {
     if (running())
         scheduler_.start(*this);

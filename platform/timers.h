@@ -18,7 +18,7 @@ public:
     virtual std::uint64_t now() const = 0;
 };
 
-// A window timer: ticks every interval while enabled and the interval is above 0.
+// A window timer: ticks every interval while the interval is above 0.
 class Timer {
 public:
     Timer(std::string name, TimerScheduler& scheduler);
@@ -30,9 +30,7 @@ public:
     unsigned interval() const { return interval_; }
     // Changing the interval restarts the timer.
     void setInterval(unsigned milliseconds);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
-    bool running() const { return enabled_ && interval_ > 0; }
+    bool running() const { return interval_ > 0; }
 
     std::function<void()> onTimer;
     // Called by the scheduler when the interval has passed.
@@ -43,7 +41,6 @@ private:
     std::string name_;
     TimerScheduler& scheduler_;
     unsigned interval_ = 0;
-    bool enabled_ = true;
 };
 
 }  // namespace platform

@@ -26,7 +26,6 @@ public:
     virtual void hideMainWindow() = 0;
     virtual void showMainWindow() = 0;
     virtual void bringToForeground() = 0;
-    virtual Point cursorPosition() = 0;
     // Shows the menu at the point and runs the chosen item's onClick.
     virtual void showMenu(const std::vector<MenuItem*>& items, Point at) = 0;
 

@@ -22,7 +22,6 @@ public:
     void hideMainWindow() override;
     void showMainWindow() override { mainWindowVisible_ = true; }
     void bringToForeground() override { foreground_ = true; }
-    platform::Point cursorPosition() override { return cursor_; }
     // Records the menu; it stays open until chooseMenuItem() or the next menu.
     void showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) override;
 
@@ -30,7 +29,6 @@ public:
     const std::string& tip() const { return tip_; }
     bool mainWindowVisible() const { return mainWindowVisible_; }
     bool foreground() const { return foreground_; }
-    void setCursorPosition(platform::Point at) { cursor_ = at; }
     const std::vector<ShownMenu>& menus() const { return menus_; }
 
     // The user's actions on the icon; false when there is no icon (or no such open menu item).
@@ -44,7 +42,6 @@ private:
     std::string tip_;
     bool mainWindowVisible_ = true;
     bool foreground_ = false;
-    platform::Point cursor_;
     std::vector<ShownMenu> menus_;
     std::vector<platform::MenuItem*> openMenu_;
 };

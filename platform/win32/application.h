@@ -20,8 +20,6 @@ public:
     bool terminated() const override { return terminated_; }
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void windowCreated(HWND) override {}
-    void windowDestroyed(HWND) override {}
 
 private:
     void messageBox(const std::string& text, unsigned int icon);

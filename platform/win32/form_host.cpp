@@ -9,6 +9,7 @@
 #include "platform/win32/app_icon.h"
 #include "platform/win32/dark_title_bar.h"
 #include "platform/win32/extended_keys.h"
+#include "platform/win32/fixed_names.h"
 #include "platform/win32/painting.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_dpi.h"
@@ -19,8 +20,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr const wchar_t* panelClassName = L"VantrelPanel";
-constexpr const wchar_t* pictureClassName = L"VantrelPicture";
 constexpr DWORD formStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
 
@@ -37,10 +36,10 @@ WindowKind windowKindOf(const platform::Control& control) {
         case ControlKind::Form:
         case ControlKind::Panel:
             // Tab and the dialog keys look for tab stops inside panels too.
-            return {panelClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+            return {names::panelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
         case ControlKind::Picture:
             if (isPressable(control)) return {L"BUTTON", BS_OWNERDRAW | tabStop, 0};
-            return {pictureClassName, 0, 0};
+            return {names::pictureClass, 0, 0};
         case ControlKind::Label: {
             DWORD type = SS_LEFTNOWORDWRAP;
             if (look.centreVertically)
@@ -54,7 +53,7 @@ WindowKind windowKindOf(const platform::Control& control) {
         case ControlKind::HotkeyField: return {HOTKEY_CLASSW, tabStop, 0};
         case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | tabStop, 0};
     }
-    return {panelClassName, 0, 0};
+    return {names::panelClass, 0, 0};
 }
 
 bool isSubclassed(const platform::Control& control) {
@@ -92,14 +91,10 @@ void Win32FormHost::registerClasses() {
     form.lpfnWndProc = windowProcedure;
     form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.lpszClassName = formClassName;
-    RegisterClassExW(&form);
-
-    WNDCLASSEXW child = form;
-    child.lpszClassName = panelClassName;
-    RegisterClassExW(&child);
-    child.lpszClassName = pictureClassName;
-    RegisterClassExW(&child);
+    for (const wchar_t* name : {names::mainWindowClass, names::panelClass, names::pictureClass}) {
+        form.lpszClassName = name;
+        classes_.emplace_back(form);
+    }
 }
 
 ControlWindow& Win32FormHost::addRecord(platform::Control& control) {
@@ -121,7 +116,7 @@ void Win32FormHost::createWindow(platform::Control& form) {
     // Hidden until showWindow; the window procedure announces it to the services at once. Its
     // size follows once it is known which monitor, and so which DPI, it is on.
     HWND window = CreateWindowExW(formExStyle,
-                                  formClassName,
+                                  names::mainWindowClass,
                                   widen(form.caption()).c_str(),
                                   formStyle,
                                   CW_USEDEFAULT,
@@ -231,6 +226,7 @@ void Win32FormHost::showWindow() {
     HWND window = mainWindow_.handle();
     if (!window) return;
     if (!shownOnce_) {
+        // Centred on the screen the first time.
         shownOnce_ = true;
         RECT frame{};
         GetWindowRect(window, &frame);
@@ -242,10 +238,8 @@ void Win32FormHost::showWindow() {
                      0,
                      0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ShowWindow(window, SW_SHOW);
-    } else {
-        ShowWindow(window, SW_SHOW);
     }
+    ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
 }
 

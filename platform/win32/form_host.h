@@ -9,6 +9,7 @@
 #include "platform/form_host.h"
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/pressable.h"
 #include "platform/win32/system_colours.h"
@@ -40,8 +41,6 @@ public:
     ~Win32FormHost() override;
     Win32FormHost(const Win32FormHost&) = delete;
     Win32FormHost& operator=(const Win32FormHost&) = delete;
-
-    static constexpr const wchar_t* formClassName = L"TForm1";
 
     void createWindow(platform::Control& form) override;
     void showWindow() override;
@@ -102,6 +101,8 @@ private:
 
     MainWindow& mainWindow_;
     platform::Application& application_;
+    // Unregistered at the end, after the destructor has destroyed the windows.
+    std::vector<WindowClass> classes_;
     GdiCache gdi_;
     DpiScale scale_;
     ColourScheme colours_;

@@ -253,8 +253,8 @@ LRESULT Win32FormHost::drawItem(const DRAWITEMSTRUCT& item) {
 }
 
 void Win32FormHost::paint(ControlWindow& record) {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(record.window, &ps);
+    const PaintDc paintDc(record.window);
+    HDC dc = paintDc.get();
     RECT client{};
     GetClientRect(record.window, &client);
     const platform::Control& control = *record.control;
@@ -266,7 +266,6 @@ void Win32FormHost::paint(ControlWindow& record) {
                      scale_);
     else if (control.kind() == ControlKind::Panel)
         paintPanelCaption(dc, client, control, colours_.of(control).text, gdi_, scale_);
-    EndPaint(record.window, &ps);
 }
 
 bool Win32FormHost::setHandCursor(const ControlWindow& record, LPARAM lParam) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <windows.h>
 #include <objbase.h>
@@ -67,6 +68,47 @@ struct LocalMemoryFreer {
 };
 template <class T>
 using LocalMemory = std::unique_ptr<T, LocalMemoryFreer>;
+
+// The device context of one WM_PAINT, from BeginPaint to EndPaint.
+class PaintDc {
+public:
+    explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintDc() { EndPaint(window_, &paint_); }
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// A window class of this program, registered while the owner lives; null when the registration
+// failed. Every window of the class must be gone before the owner is.
+class WindowClass {
+public:
+    WindowClass() = default;
+    explicit WindowClass(const WNDCLASSEXW& description)
+        : instance_(description.hInstance), atom_(RegisterClassExW(&description)) {}
+    ~WindowClass() {
+        if (atom_) UnregisterClassW(MAKEINTATOM(atom_), instance_);
+    }
+    WindowClass(WindowClass&& other) noexcept
+        : instance_(other.instance_), atom_(std::exchange(other.atom_, ATOM{0})) {}
+    WindowClass& operator=(WindowClass&& other) noexcept {
+        std::swap(instance_, other.instance_);
+        std::swap(atom_, other.atom_);
+        return *this;
+    }
+
+    explicit operator bool() const { return atom_ != 0; }
+
+private:
+    HINSTANCE instance_ = nullptr;
+    ATOM atom_ = 0;
+};
 
 // Selects a GDI object into a device context for one scope and then the previous one back,
 // so the object can be deleted and the DC released as they were found.

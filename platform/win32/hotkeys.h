@@ -15,8 +15,6 @@ public:
     void unregisterHotkey(int id) override;
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void windowCreated(HWND) override {}
-    void windowDestroyed(HWND) override {}
 
 private:
     MainWindow& mainWindow_;

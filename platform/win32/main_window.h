@@ -5,19 +5,34 @@
 
 namespace win32 {
 
-// A service that takes part in the main window's messages (hotkeys, timers, tray).
+// A service that takes part in the main window's messages. Each has what it needs; the defaults
+// take no message and need no telling.
 class MessageHandler {
 public:
     virtual ~MessageHandler() = default;
     // True if the message was handled; result is then the window procedure's answer.
-    virtual bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-    virtual void windowCreated(HWND window) = 0;
+    virtual bool handleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+    virtual void windowCreated(HWND) {}
     // Called while the window is being destroyed; its handle is still valid.
-    virtual void windowDestroyed(HWND window) = 0;
+    virtual void windowDestroyed(HWND) {}
 };
 
 // The one main window as the services see it: its handle and who wants its messages.
 // The form host creates the window and feeds it.
+//
+// Every message of the main window goes to the handlers in the order they were added (the
+// order Win32Platform makes them in), until one takes it; what none takes goes to the form host.
+//
+//   handler              takes                                        passes on
+//   Win32Application     "Vantrel.ShowInstance" (another start)       -
+//   Win32Hotkeys         WM_HOTKEY                                    -
+//   Win32Timers          WM_TIMER                                     -
+//   Win32Tray            the icon's callback, "TaskbarCreated"        WM_DPICHANGED (reloads its
+//                                                                     icon first)
+//   Win32FormHost        WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
+//   (after the others)   WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
+//                        WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,
+//                        the controls' messages
 class MainWindow {
 public:
     HWND handle() const { return handle_; }

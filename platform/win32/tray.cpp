@@ -6,16 +6,38 @@
 #include <iterator>
 
 #include "platform/win32/app_icon.h"
+#include "platform/win32/fixed_names.h"
 #include "platform/win32/screen_dpi.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
+namespace {
 
-Win32Tray::Win32Tray(MainWindow& mainWindow)
+class ShellNotificationArea final : public NotificationArea {
+public:
+    bool notify(DWORD message, NOTIFYICONDATAW& data) override {
+        return Shell_NotifyIconW(message, &data) != FALSE;
+    }
+};
+
+platform::Point cursorPosition() {
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+NotificationArea& shellNotificationArea() {
+    static ShellNotificationArea shell;
+    return shell;
+}
+
+Win32Tray::Win32Tray(MainWindow& mainWindow, NotificationArea& shell)
     : mainWindow_(mainWindow),
+      shell_(shell),
       icon_(loadAppIcon(IconSize::Small, screenDpi())),
-      // The shell broadcasts this when Explorer restarts; icons must be added again.
-      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+      taskbarCreated_(RegisterWindowMessageW(names::taskbarCreatedMessage)) {
     mainWindow_.addHandler(*this);
 }
 
@@ -25,10 +47,10 @@ NOTIFYICONDATAW Win32Tray::iconData(HWND window) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window;
-    data.uID = iconId;
+    data.uID = names::trayIconId;
     // Version 4 shows the tooltip only when asked to.
     data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP | NIF_SHOWTIP;
-    data.uCallbackMessage = callbackMessage;
+    data.uCallbackMessage = names::trayCallbackMessage;
     data.hIcon = icon_.get();
     const std::size_t length = std::min(tip_.size(), std::size(data.szTip) - 1);
     std::copy_n(tip_.begin(), length, data.szTip);
@@ -38,11 +60,16 @@ NOTIFYICONDATAW Win32Tray::iconData(HWND window) const {
 
 bool Win32Tray::add(HWND window) {
     NOTIFYICONDATAW data = iconData(window);
-    if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
+    if (!shell_.notify(NIM_ADD, data)) return false;
     clickPending_ = false;
     // An older shell keeps the first protocol: mouse messages only, the menu at the cursor.
-    version4_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+    version4_ = shell_.notify(NIM_SETVERSION, data);
     return true;
+}
+
+void Win32Tray::deleteIcon(HWND window) {
+    NOTIFYICONDATAW data = iconData(window);
+    shell_.notify(NIM_DELETE, data);
 }
 
 bool Win32Tray::addIcon(const std::string& tip) {
@@ -55,10 +82,7 @@ bool Win32Tray::addIcon(const std::string& tip) {
 
 void Win32Tray::removeIcon() {
     if (!shown_) return;
-    if (HWND window = mainWindow_.handle()) {
-        NOTIFYICONDATAW data = iconData(window);
-        Shell_NotifyIconW(NIM_DELETE, &data);
-    }
+    if (HWND window = mainWindow_.handle()) deleteIcon(window);
     shown_ = false;
 }
 
@@ -77,12 +101,6 @@ void Win32Tray::bringToForeground() {
     if (HWND window = mainWindow_.handle()) SetForegroundWindow(window);
 }
 
-platform::Point Win32Tray::cursorPosition() {
-    POINT p{};
-    GetCursorPos(&p);
-    return {p.x, p.y};
-}
-
 void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) {
     HWND window = mainWindow_.handle();
     // One menu at a time: Enter on the icon can ask twice.
@@ -93,7 +111,10 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
         if (items[i]->caption == "-")
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenuW(menu.get(), MF_STRING, i + 1, widen(items[i]->caption).c_str());
+            AppendMenuW(menu.get(),
+                        MF_STRING,
+                        names::firstMenuItemId + i,
+                        widen(items[i]->caption).c_str());
     }
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(window);
@@ -109,8 +130,9 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
     menuOpen_ = false;
     PostMessageW(window, WM_NULL, 0, 0);
     menu.reset();
-    if (chosen >= 1 && chosen <= items.size() && items[chosen - 1]->onClick)
-        items[chosen - 1]->onClick();
+    const std::size_t index = chosen - names::firstMenuItemId;
+    if (chosen >= names::firstMenuItemId && index < items.size() && items[index]->onClick)
+        items[index]->onClick();
 }
 
 void Win32Tray::requestMenu(platform::Point at) {
@@ -157,11 +179,11 @@ bool Win32Tray::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         if (shown_) {
             NOTIFYICONDATAW data = iconData(mainWindow_.handle());
             data.uFlags = NIF_ICON;
-            Shell_NotifyIconW(NIM_MODIFY, &data);
+            shell_.notify(NIM_MODIFY, data);
         }
         return false;
     }
-    if (message != callbackMessage) return false;
+    if (message != names::trayCallbackMessage) return false;
     result = 0;
     // Version 4: the event in the low word, the point (cursor or icon) in wParam. The first
     // protocol: the mouse message is lParam itself.
@@ -171,10 +193,7 @@ bool Win32Tray::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void Win32Tray::windowDestroyed(HWND window) {
-    if (shown_) {
-        NOTIFYICONDATAW data = iconData(window);
-        Shell_NotifyIconW(NIM_DELETE, &data);
-    }
+    if (shown_) deleteIcon(window);
     shown_ = false;
 }
 

@@ -10,15 +10,24 @@
 
 namespace win32 {
 
+// The shell's side of the notification area, as Shell_NotifyIconW reaches it. The tests give
+// the tray one that records what it is told, and refuses when asked to.
+class NotificationArea {
+public:
+    virtual ~NotificationArea() = default;
+    // True when the shell took the message (NIM_ADD, NIM_MODIFY, NIM_DELETE, NIM_SETVERSION...).
+    virtual bool notify(DWORD message, NOTIFYICONDATAW& data) = 0;
+};
+
+// The notification area of the system's shell.
+NotificationArea& shellNotificationArea();
+
 // The notification-area icon of the main window and its trips off and onto the screen. The icon
-// speaks the current protocol (version 4): its tooltip is shown, and its menu opens from the
-// keyboard at the icon as well as by a right click at the cursor.
+// speaks the current protocol (version 4) where the shell takes it: its tooltip is shown, and
+// its menu opens from the keyboard at the icon as well as by a right click at the cursor.
 class Win32Tray final : public platform::Tray, public MessageHandler {
 public:
-    static constexpr UINT callbackMessage = WM_APP + 1;
-    static constexpr UINT iconId = 1;
-
-    explicit Win32Tray(MainWindow& mainWindow);
+    explicit Win32Tray(MainWindow& mainWindow, NotificationArea& shell = shellNotificationArea());
     ~Win32Tray() override;
 
     bool addIcon(const std::string& tip) override;
@@ -27,24 +36,21 @@ public:
     void hideMainWindow() override;
     void showMainWindow() override;
     void bringToForeground() override;
-    platform::Point cursorPosition() override;
     void showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) override;
 
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void windowCreated(HWND) override {}
     void windowDestroyed(HWND window) override;
 
+private:
     // What the shell is told about the icon: its id, callback, icon, tooltip and version.
     NOTIFYICONDATAW iconData(HWND window) const;
-    // Whether the shell took version 4, which changes what the callback carries.
-    bool speaksVersion4() const { return version4_; }
-
-private:
     bool add(HWND window);
+    void deleteIcon(HWND window);
     void iconEvent(UINT event, platform::Point at);
     void requestMenu(platform::Point at);
 
     MainWindow& mainWindow_;
+    NotificationArea& shell_;
     Icon icon_;
     std::wstring tip_;
     UINT taskbarCreated_;

@@ -158,7 +158,6 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
         platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt, 'N'));
     form->goaway();
 
-    sim.tray().setCursorPosition({900, 700});
     ASSERT_TRUE(sim.tray().rightClick({900, 700}));
     ASSERT_EQ(sim.tray().menus().size(), 1u);
     EXPECT_EQ(sim.tray().menus()[0].captions,

@@ -1,5 +1,7 @@
 #pragma once
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -14,6 +16,27 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/tray.h"
 #include "testing/win32/message_pump.h"
+
+// The shell's notification area as the tests see it: what the tray told it, and refusals.
+class RecordingNotificationArea final : public win32::NotificationArea {
+public:
+    struct Told {
+        DWORD message;
+        NOTIFYICONDATAW data;
+    };
+    bool notify(DWORD message, NOTIFYICONDATAW& data) override {
+        told.push_back({message, data});
+        return refused.count(message) == 0;
+    }
+    // The last time the tray told the shell this; null if it never did.
+    const NOTIFYICONDATAW* last(DWORD message) const {
+        for (auto it = told.rbegin(); it != told.rend(); ++it)
+            if (it->message == message) return &it->data;
+        return nullptr;
+    }
+    std::vector<Told> told;
+    std::set<DWORD> refused;  // the messages the shell turns down
+};
 
 // The program's main window with every service that hangs on it, and a small form: a panel
 // holding a label, a flat button, an edit box that the label names, a hotkey field and a
@@ -95,7 +118,8 @@ protected:
     win32::Win32Application application{main};
     win32::Win32Timers timers{main};
     win32::Win32Hotkeys hotkeys{main};
-    win32::Win32Tray tray{main};
+    RecordingNotificationArea shell;
+    win32::Win32Tray tray{main, shell};
     win32::Win32FormHost host{main, application};
 
     Control form{"Form1", ControlKind::Form, nullptr};

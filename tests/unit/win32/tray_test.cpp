@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32/app_icon.h"
+#include "platform/win32/fixed_names.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {
@@ -14,12 +15,12 @@ protected:
     void TearDown() override { tray.removeIcon(); }
 
     // An icon event as the shell sends it with version 4: the point in wParam, the event in
-    // the low word of lParam.
-    void send(UINT event, platform::Point at) {
+    // the low word of lParam; with the first protocol the mouse message is lParam itself.
+    void send(UINT event, platform::Point at, bool version4 = true) {
         SendMessageW(main.handle(),
-                     Win32Tray::callbackMessage,
+                     win32::names::trayCallbackMessage,
                      MAKEWPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)),
-                     MAKELPARAM(event, Win32Tray::iconId));
+                     version4 ? MAKELPARAM(event, win32::names::trayIconId) : event);
     }
 };
 
@@ -37,30 +38,36 @@ TEST_F(TrayTest, TrayHidesAndRestoresTheMainWindow) {
 
 TEST_F(TrayTest, TheIconShowsTheTitleAsItsTipAndSpeaksTheCurrentProtocol) {
     create();
-    ASSERT_TRUE(tray.addIcon("Calvetta V2.4")) << "the shell took no icon";
-    const NOTIFYICONDATAW data = tray.iconData(main.handle());
-    EXPECT_EQ(std::wstring(data.szTip), L"Calvetta V2.4");
+    ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
+    const NOTIFYICONDATAW* added = shell.last(NIM_ADD);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(std::wstring(added->szTip), L"Calvetta V2.4");
     const UINT flags = NIF_ICON | NIF_MESSAGE | NIF_TIP | NIF_SHOWTIP;
-    EXPECT_EQ(data.uFlags & flags, flags);
-    EXPECT_EQ(data.uVersion, static_cast<UINT>(NOTIFYICON_VERSION_4));
-    EXPECT_EQ(data.uCallbackMessage, Win32Tray::callbackMessage);
-    EXPECT_EQ(data.uID, Win32Tray::iconId);
-    EXPECT_EQ(data.hWnd, main.handle());
-    EXPECT_TRUE(tray.speaksVersion4());
-    EXPECT_EQ(iconWidth(data.hIcon), win32::iconPixels(win32::IconSize::Small, 96));
+    EXPECT_EQ(added->uFlags & flags, flags);
+    EXPECT_EQ(added->uCallbackMessage, win32::names::trayCallbackMessage);
+    EXPECT_EQ(added->uID, win32::names::trayIconId);
+    EXPECT_EQ(added->hWnd, main.handle());
+    EXPECT_EQ(iconWidth(added->hIcon), win32::iconPixels(win32::IconSize::Small, 96));
+    ASSERT_TRUE(shell.last(NIM_SETVERSION));
+    EXPECT_EQ(shell.last(NIM_SETVERSION)->uVersion, static_cast<UINT>(NOTIFYICON_VERSION_4));
+
+    tray.removeIcon();
+    ASSERT_TRUE(shell.last(NIM_DELETE));
+    EXPECT_EQ(shell.last(NIM_DELETE)->uID, win32::names::trayIconId);
+    EXPECT_FALSE(tray.iconShown());
 }
 
 TEST_F(TrayTest, ATipLongerThanTheShellTakesIsCut) {
     create();
     ASSERT_TRUE(tray.addIcon(std::string(200, 'x')));
-    const NOTIFYICONDATAW data = tray.iconData(main.handle());
-    EXPECT_EQ(std::wstring(data.szTip), std::wstring(std::size(data.szTip) - 1, L'x'));
+    const NOTIFYICONDATAW* added = shell.last(NIM_ADD);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(std::wstring(added->szTip), std::wstring(std::size(added->szTip) - 1, L'x'));
 }
 
 TEST_F(TrayTest, TheMenuOpensAtTheCursorForARightClickAndAtTheIconFromTheKeyboard) {
     create();
     ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
-    ASSERT_TRUE(tray.speaksVersion4());
     std::vector<std::pair<int, int>> menus;
     int restores = 0;
     tray.onMenuRequest = [&](platform::Point at) { menus.emplace_back(at.x, at.y); };
@@ -107,6 +114,23 @@ TEST_F(TrayTest, TheMenuOpensAtTheCursorForARightClickAndAtTheIconFromTheKeyboar
     }
 }
 
+// A shell that keeps the first protocol sends the mouse messages only: the menu opens at the
+// cursor on the right button's release.
+TEST_F(TrayTest, WithAnOlderShellTheMenuOpensAtTheCursor) {
+    shell.refused.insert(NIM_SETVERSION);
+    create();
+    ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
+    int menus = 0, restores = 0;
+    tray.onMenuRequest = [&](platform::Point) { ++menus; };
+    tray.onDoubleClick = [&] { ++restores; };
+    send(WM_RBUTTONDOWN, {}, false);
+    send(WM_RBUTTONUP, {}, false);
+    EXPECT_EQ(menus, 1);
+    send(WM_LBUTTONDBLCLK, {}, false);
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(menus, 1);
+}
+
 TEST_F(TrayTest, TheIconFollowsTheWindowsDpi) {
     create();
     ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
@@ -114,10 +138,25 @@ TEST_F(TrayTest, TheIconFollowsTheWindowsDpi) {
     GetWindowRect(main.handle(), &frame);
     SendMessageW(
         main.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&frame));
-    EXPECT_EQ(iconWidth(tray.iconData(main.handle()).hIcon), 24);
+    ASSERT_TRUE(shell.last(NIM_MODIFY));
+    EXPECT_EQ(iconWidth(shell.last(NIM_MODIFY)->hIcon), 24);
     SendMessageW(
         main.handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&frame));
-    EXPECT_EQ(iconWidth(tray.iconData(main.handle()).hIcon), 16);
+    EXPECT_EQ(iconWidth(shell.last(NIM_MODIFY)->hIcon), 16);
+}
+
+// The system's own shell takes the icon as the tray describes it.
+TEST(TrayOnTheShell, TakesTheIconAndItsVersionAndLetsGoOfIt) {
+    win32::MainWindow main;
+    win32::Win32Tray tray{main};
+    const HWND window = CreateWindowExW(
+        0, L"STATIC", L"tray owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    main.created(window);
+    EXPECT_TRUE(tray.addIcon("Calvetta V2.4")) << "the shell took no icon";
+    tray.removeIcon();
+    main.destroyed();
+    DestroyWindow(window);
 }
 
 }  // namespace
