@@ -1,12 +1,9 @@
 #include "hotkeys/HotkeyNames.h"
 
-#include <cstdio>
-
 namespace {
 
 std::string keyName(std::uint16_t key) {
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
-        return std::string(1, static_cast<char>(key));
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return {static_cast<char>(key)};
     if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
     if (key >= 0x60 && key <= 0x69) return "Num " + std::to_string(key - 0x60);
     switch (key) {
@@ -34,9 +31,12 @@ std::string keyName(std::uint16_t key) {
         case 0x6F: return "Num /";
         default: break;
     }
-    char code[16];
-    std::snprintf(code, sizeof code, "key 0x%02X", static_cast<unsigned>(key));
-    return code;
+    // Any other key by its code, in two hexadecimal digits at least.
+    static const char digits[] = "0123456789ABCDEF";
+    std::string code;
+    for (unsigned rest = key; rest != 0 || code.size() < 2; rest >>= 4)
+        code.insert(code.begin(), digits[rest & 15]);
+    return "key 0x" + code;
 }
 
 }  // namespace

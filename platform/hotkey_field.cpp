@@ -6,7 +6,7 @@ HotkeyField::HotkeyField(std::string name, Control* parent)
     : Control(std::move(name), ControlKind::HotkeyField, parent) {}
 
 Shortcut HotkeyField::value() const {
-    Shortcut v = static_cast<Shortcut>(key_ & ShortcutKeyMask);
+    auto v = static_cast<Shortcut>(key_ & ShortcutKeyMask);
     if (has(modifiers_, FieldModifiers::Shift)) v = v | Shortcut::Shift;
     if (has(modifiers_, FieldModifiers::Ctrl)) v = v | Shortcut::Ctrl;
     if (has(modifiers_, FieldModifiers::Alt)) v = v | Shortcut::Alt;

@@ -24,7 +24,7 @@ std::optional<std::int32_t> parseHexadecimal(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : text) {
-        unsigned digit;
+        unsigned digit = 0;
         if (c >= '0' && c <= '9')
             digit = static_cast<unsigned>(c - '0');
         else if (c >= 'a' && c <= 'f')

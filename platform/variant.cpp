@@ -1,7 +1,9 @@
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "platform/automation.h"
 #include "platform/errors.h"
@@ -40,7 +42,7 @@ bool parseInt64(const std::string& text, std::int64_t& out) {
     const std::uint64_t limit = negative ? 9223372036854775808ULL : 9223372036854775807ULL;
     for (; i < n; ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
-        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        const auto digit = static_cast<unsigned>(text[i] - '0');
         if (value > (limit - digit) / 10) return false;
         value = value * 10 + digit;
     }
@@ -112,9 +114,11 @@ std::string Variant::toText() const {
         case Type::Boolean: return asBoolean() ? "True" : "False";
         case Type::Integer: return std::to_string(asInteger());
         case Type::Double: {
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.15g", asDouble());
-            return buffer;
+            // Fifteen significant digits, shortest form, as VariantChangeType writes a double.
+            std::ostringstream text;
+            text.imbue(std::locale::classic());
+            text << std::setprecision(15) << asDouble();
+            return text.str();
         }
         case Type::Text: return asText();
         case Type::Object: break;

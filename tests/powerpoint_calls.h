@@ -29,7 +29,7 @@ inline std::vector<std::string> tick() {
 inline std::vector<std::string> tickWithNewLine() {
     std::vector<std::string> calls = tick();
     for (const char* call : {"ActivePresentation", "Name", "ActivePresentation", "Slides", "Count"})
-        calls.push_back(call);
+        calls.emplace_back(call);
     return calls;
 }
 

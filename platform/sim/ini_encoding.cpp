@@ -30,7 +30,7 @@ void appendUnit(std::string& out, char32_t unit) {
 // One UTF-8 sequence at i; surrogates pass, as decoding a UTF-16 file may have produced them.
 // Returns the code point and moves i past it, or U+FFFD and one byte on.
 char32_t nextCodePoint(const std::string& text, std::size_t& i) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
     char32_t c = 0, least = 0;
     if (lead < 0x80) {
@@ -48,7 +48,7 @@ char32_t nextCodePoint(const std::string& text, std::size_t& i) {
         return 0xFFFD;
     }
     for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        const auto next = static_cast<unsigned char>(text[i + k]);
         if ((next & 0xC0) != 0x80) {
             ++i;
             return 0xFFFD;

@@ -45,7 +45,7 @@ void SimClock::stall(std::uint64_t milliseconds) {
 }
 
 std::optional<std::uint64_t> SimClock::dueAt(const platform::Timer& timer) const {
-    auto it = armed_.find(const_cast<platform::Timer*>(&timer));
+    const auto it = armed_.find(&timer);
     if (it == armed_.end()) return std::nullopt;
     return it->second.due;
 }

@@ -36,7 +36,7 @@ private:
     std::uint64_t now_ = 0;
     std::uint64_t longestStall_ = 0;
     std::uint64_t armings_ = 0;
-    std::map<platform::Timer*, Armed> armed_;
+    std::map<platform::Timer*, Armed, std::less<>> armed_;
 };
 
 }  // namespace sim

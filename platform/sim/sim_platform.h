@@ -18,6 +18,7 @@ namespace sim {
 class SimPlatform {
 public:
     SimPlatform();
+    ~SimPlatform() = default;
     SimPlatform(const SimPlatform&) = delete;
     SimPlatform& operator=(const SimPlatform&) = delete;
 

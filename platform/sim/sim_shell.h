@@ -17,7 +17,7 @@ public:
 
 private:
     SimFileSystem& files_;
-    std::string documents_ = "C:\\Users\\Presenter\\Documents";
+    std::string documents_ = R"(C:\Users\Presenter\Documents)";
 };
 
 }  // namespace sim

@@ -55,7 +55,7 @@ TEST(SimClock, TimerStoppedInsideAnotherTickDoesNotFire) {
     first.setInterval(1000);
     second.setInterval(1000);
     first.onTimer = [&] {
-        t.fired.push_back("first");
+        t.fired.emplace_back("first");
         second.setInterval(0);
     };
     t.record(second);

@@ -15,6 +15,7 @@ std::string number(double value) {
                          : magnitude >= 10 ? "%.1f"
                          : magnitude >= 1  ? "%.2f"
                                            : "%#.3g";
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the tables are in printf's formats
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
@@ -36,7 +37,9 @@ std::string ratioText(double ratio, double goal) {
     std::string text = number(ratio);
     for (int digits = 4; text == number(goal) && ratio != goal && digits <= 8; ++digits) {
         char precise[32], goalText[32];
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as in number()
         std::snprintf(precise, sizeof precise, "%#.*g", digits, ratio);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as in number()
         std::snprintf(goalText, sizeof goalText, "%#.*g", digits, goal);
         if (std::string(precise) != goalText) text = precise;
     }

@@ -72,6 +72,7 @@ std::string oneLine(std::string text) {
 
 std::string hex(unsigned long value) {
     char text[16];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): one number in a fixed printf format
     std::snprintf(text, sizeof text, "0x%08lx", value);
     return text;
 }

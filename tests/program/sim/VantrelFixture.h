@@ -11,9 +11,9 @@
 // The whole program on the simulated platform: started as the entry starts it.
 class VantrelTest : public ::testing::Test {
 protected:
-    static constexpr const char* Documents = "C:\\Users\\Presenter\\Documents";
+    static constexpr const char* Documents = R"(C:\Users\Presenter\Documents)";
     static constexpr const char* SettingsPath =
-        "C:\\Users\\Presenter\\Documents\\Vantrel\\Vantrel.ini";
+        R"(C:\Users\Presenter\Documents\Vantrel\Vantrel.ini)";
 
     standin::SimWorld sim;
     std::unique_ptr<TForm1> form;

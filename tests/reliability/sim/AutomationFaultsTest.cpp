@@ -205,11 +205,13 @@ std::string found(const std::string& name, const std::string& version, const std
 }
 
 std::vector<OddValue> oddValues() {
-    const auto name = [](Variant v) { return [v](standin::PowerPointModel& m) { m.setName(v); }; };
-    const auto version = [](Variant v) {
+    const auto name = [](const Variant& v) {
+        return [v](standin::PowerPointModel& m) { m.setName(v); };
+    };
+    const auto version = [](const Variant& v) {
         return [v](standin::PowerPointModel& m) { m.setVersion(v); };
     };
-    const auto build = [](Variant v) {
+    const auto build = [](const Variant& v) {
         return [v](standin::PowerPointModel& m) { m.setBuild(v); };
     };
     const auto presentation = [](const std::string& n) {

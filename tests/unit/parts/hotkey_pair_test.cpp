@@ -2,6 +2,7 @@
 // that names what it refused.
 #include <gtest/gtest.h>
 
+#include "hotkeys/HotkeyNames.h"
 #include "hotkeys/HotkeyPair.h"
 #include "platform/sim/sim_hotkeys.h"
 
@@ -41,6 +42,22 @@ TEST(HotkeyPair, SaysWhatTheSystemTookAndNamesWhatItRefused) {
         EXPECT_STREQ(HotkeyPair::toggleCaption(taken), c.caption);
         EXPECT_EQ(HotkeyPair::refusal(taken, CtrlAltN, ShiftF5), c.refusal);
     }
+}
+
+TEST(HotkeyNames, NameTheKeyAsTheUserReadsIt) {
+    const std::pair<std::uint16_t, const char*> keys[] = {
+        {'A', "A"},
+        {'7', "7"},
+        {0x70, "F1"},
+        {0x87, "F24"},
+        {0x60, "Num 0"},
+        {0x21, "Page Up"},
+        {0x05, "key 0x05"},
+        {0xBA, "key 0xBA"},
+        {0x1FF, "key 0x1FF"},
+    };
+    for (const auto& [key, name] : keys) EXPECT_EQ(hotkeyName(key, {}), name);
+    EXPECT_EQ(hotkeyName('N', RegistrationModifiers{7}), "Ctrl+Shift+Alt+N");
 }
 
 TEST(HotkeyPair, RegistersNextAsOneAndPreviousAsTwo) {

@@ -10,7 +10,7 @@ namespace {
 
 using platform::RegistrationModifiers;
 
-const char* const SettingsPath = "C:\\Users\\Presenter\\Documents\\Vantrel\\Vantrel.ini";
+const char* const SettingsPath = R"(C:\Users\Presenter\Documents\Vantrel\Vantrel.ini)";
 
 class SettingsFileTest : public testing::Test {
 protected:
