@@ -20,17 +20,30 @@ endif()
 # Registers a GoogleTest executable. GTEST_FILTER leaves cases out (a --gtest_filter pattern);
 # FIXTURE names the CTest fixture whose cleanup puts back what a killed case could leave behind
 # (tests/CMakeLists.txt defines them).
-# Natively (Linux, or a Windows host) each test case is its own CTest test; under Wine the
-# executable runs once, as every start of a Windows program there costs far more than a case.
+# Natively (Linux, or a Windows host) each test case is its own CTest test. Under Wine the
+# executable runs once, as every start of a Windows program there costs far more than a case;
+# GROUPS (--gtest_filter patterns) run as entries of their own, each with its own time limit,
+# and the rest as one more.
 function(vt_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER;FIXTURE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER;FIXTURE" "GROUPS")
   if(CMAKE_CROSSCOMPILING)
+    set(fixtures wine_environment ${vt_FIXTURE})
+    set(rest ${vt_GTEST_FILTER})
+    foreach(group IN LISTS vt_GROUPS)
+      string(REGEX REPLACE "[^A-Za-z0-9]+" "" name "${group}")
+      add_test(NAME ${target}.${name} COMMAND ${target} --gtest_filter=${group})
+      set_tests_properties(${target}.${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+      if(rest MATCHES "-")
+        set(rest "${rest}:${group}")
+      else()
+        set(rest "${rest}-${group}")
+      endif()
+    endforeach()
     set(filter)
-    if(vt_GTEST_FILTER)
-      set(filter --gtest_filter=${vt_GTEST_FILTER})
+    if(rest)
+      set(filter --gtest_filter=${rest})
     endif()
     add_test(NAME ${target} COMMAND ${target} ${filter})
-    set(fixtures wine_environment ${vt_FIXTURE})
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
   else()
     set(fixture)
