@@ -199,12 +199,11 @@ void TForm1::goaway() {
 void TForm1::Excit1Click() { platform_.application.terminate(); }
 
 void TForm1::readini() {
-    settings_.locate();
+    const Settings values = settings_.read();
     const std::string hint = "Save values to " + IniName;
     Button5.setHint(hint);
     Image1.setHint(hint);
     Image2.setHint(hint);
-    const Settings values = settings_.read();
     Key1 = values.key1;
     Key2 = values.key2;
     Modifiers1 = values.modifiers1;

@@ -8,21 +8,18 @@ namespace {
 const char* const Section = "PowerPoint";
 }  // namespace
 
-std::string SettingsFile::folder() {
+std::string SettingsFile::locate() {
     const std::string documents = shell_.documentsFolder();
-    return documents.empty() ? std::string() : documents + "\\Vantrel\\";
-}
-
-void SettingsFile::locate() {
-    const std::string at = folder();
-    iniName_ = at.empty() ? std::string() : at + "Vantrel.ini";
+    const std::string folder = documents.empty() ? std::string() : documents + "\\Vantrel\\";
+    iniName_ = folder.empty() ? std::string() : folder + "Vantrel.ini";
+    return folder;
 }
 
 Settings SettingsFile::read() {
-    locate();
+    const std::string folder = locate();
     Settings values;
-    if (iniName_.empty()) return values;
-    shell_.createDirectories(folder());
+    if (folder.empty()) return values;
+    shell_.createDirectories(folder);
     const platform::ScopeExit release([this] { ini_.reset(); });
     ini_ = std::make_unique<TIniFile>(profile_, iniName_);
     values.key1 =
@@ -39,11 +36,11 @@ Settings SettingsFile::read() {
 }
 
 void SettingsFile::write(const Settings& values) {
-    locate();
-    if (iniName_.empty())
+    const std::string folder = locate();
+    if (folder.empty())
         throw platform::IniFileError(
             "Unable to find the Documents folder; the settings cannot be saved");
-    shell_.createDirectories(folder());
+    shell_.createDirectories(folder);
     const platform::ScopeExit release([this] { ini_.reset(); });
     ini_ = std::make_unique<TIniFile>(profile_, iniName_);
     ini_->WriteInteger(Section, "key1", values.key1);

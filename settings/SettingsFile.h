@@ -34,12 +34,10 @@ public:
                  std::unique_ptr<TIniFile>& ini)
         : shell_(shell), profile_(profile), iniName_(iniName), ini_(ini) {}
 
-    // Sets the path: empty when the system names no Documents folder. The file is then nowhere:
-    // a path from the root of the current drive would be written where nobody looks for it.
-    void locate();
-    // Locates and reads the file, after making its folder; a value that is missing or no
-    // integer is its default. Without a Documents folder every value is its default, and no
-    // file is looked at.
+    // Locates the file, makes its folder and reads it; a value that is missing or no integer is
+    // its default. Without a Documents folder the path is empty, every value is its default, and
+    // no file is looked at: a path from the root of the current drive would be written where
+    // nobody looks for it.
     Settings read();
     // Locates the file, makes its folder and writes the six values, each on its own: the
     // hotkeys first, then the size, so a size text that is no number raises
@@ -48,8 +46,9 @@ public:
     void write(const Settings& values);
 
 private:
-    // The folder with its trailing separator; empty without a Documents folder.
-    std::string folder();
+    // Sets the path, and returns its folder with the trailing separator; both are empty when the
+    // system names no Documents folder.
+    std::string locate();
 
     platform::Shell& shell_;
     platform::ProfileFile& profile_;
