@@ -10,7 +10,7 @@ const char* const Section = "PowerPoint";
 
 std::string SettingsFile::locate() {
     const std::string documents = shell_.documentsFolder();
-    const std::string folder = documents.empty() ? std::string() : documents + "\\Vantrel\\";
+    std::string folder = documents.empty() ? std::string() : documents + "\\Vantrel\\";
     iniName_ = folder.empty() ? std::string() : folder + "Vantrel.ini";
     return folder;
 }
