@@ -1,5 +1,6 @@
 #include "testing/standin_server/frame_window.h"
 
+#include <climits>
 #include <condition_variable>
 #include <exception>
 
@@ -29,6 +30,12 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);  // fails harmlessly when a second frame registers again
 }
+
+// The system holds a window to the sizes WM_GETMINMAXINFO gives, by default at most about the
+// screen's: the frame takes any size a test gives it, larger than a small screen too. 32767 is
+// the most a window's place and size messages (WM_MOVE, WM_SIZE) hold in their 16 bits each; the
+// smallest size stays the system's.
+void acceptAnySize(MINMAXINFO& limits) { limits.ptMaxTrackSize = {SHRT_MAX, SHRT_MAX}; }
 
 int initialShow(const ServerOptions& options) {
     if (options.minimised) return SW_SHOWMINNOACTIVE;
@@ -134,6 +141,11 @@ void FrameWindow::maximise() { PostMessageW(window_, showMessage, SW_MAXIMIZE, 0
 void FrameWindow::restore() { PostMessageW(window_, showMessage, SW_RESTORE, 0); }
 
 LRESULT CALLBACK FrameWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Asked first before WM_NCCREATE, for the size the window is made at.
+    if (message == WM_GETMINMAXINFO) {
+        acceptAnySize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    }
     if (message == WM_NCCREATE) {
         auto* self =
             static_cast<FrameWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

@@ -1,6 +1,9 @@
 // PowerPointStandIn.exe on its bad days, seen from another process: a call that hangs, a spell
-// of turning calls away, a frame that stops answering, a maximised frame.
+// of turning calls away, a frame that stops answering, a frame larger than the screen, a
+// maximised frame.
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +17,7 @@
 #include "platform/win32/com/com_apartment.h"
 #include "platform/win32/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
+#include "testing/win32/host.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/ui_probe.h"
 
@@ -66,8 +70,19 @@ TEST(ServerStates, AHangBlocksEveryCallUntilItEndsButNotTheFrame) {
 }
 
 // Calls to PowerPoint's objects, held from before or not, are turned away as by a program with a
-// modal dialog open, and logged; the control object answers throughout.
+// modal dialog open; the control object answers throughout. Where they are turned away differs.
+// Windows documents it: the server's message filter answers SERVERCALL_RETRYLATER, COM turns the
+// call away before it reaches the object (nothing is logged), and the caller's call filter, which
+// does not retry, makes it RPC_E_CALL_REJECTED. Wine's COM ignores that answer and lets the call
+// through to the stand-in's gate, which logs it and answers RPC_E_SERVERCALL_RETRYLATER.
 TEST(ServerStates, BusyTurnsPowerPointsCallsAwayButNotTheControlObject) {
+    const bool wine = testsupport::underWine();
+    const std::string turnedAway = wine ? "0x8001010A"   // RPC_E_SERVERCALL_RETRYLATER
+                                        : "0x80010001";  // RPC_E_CALL_REJECTED
+    // Under Wine each is logged at the lookup of its name, before it is known that the last one
+    // assigns.
+    const std::vector<std::string> logged =
+        wine ? std::vector<std::string>{"Name", "Name", "Visible"} : std::vector<std::string>{};
     StandInProcess server(deck);
     const AutomationRef app = server.application();
     const AutomationRef presentation = app->getObject("ActivePresentation");
@@ -86,12 +101,11 @@ TEST(ServerStates, BusyTurnsPowerPointsCallsAwayButNotTheControlObject) {
             ADD_FAILURE() << "not turned away";
         } catch (const AutomationError& e) {
             EXPECT_TRUE(e.busy()) << e.what();
-            // RPC_E_SERVERCALL_RETRYLATER
-            EXPECT_NE(std::string(e.what()).find("0x8001010A"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("(HRESULT " + turnedAway + ")"), std::string::npos)
+                << e.what();
         }
     }
-    // Turned away at the lookup of the name, before it is known that the last one assigns.
-    EXPECT_EQ(server.callLog(), (std::vector<std::string>{"Name", "Name", "Visible"}));
+    EXPECT_EQ(server.callLog(), logged);
 
     long long answered = -1;
     EXPECT_TRUE(probe::waitUntil(
@@ -132,6 +146,34 @@ TEST(ServerStates, AFrameHangStopsTheWindowButNotTheCalls) {
     EXPECT_TRUE(probe::waitUntil(
         [&] { return probe::windowText(frame) == "Second.pptx - PowerPoint Stand-in"; }, 1s))
         << probe::windowText(frame);
+}
+
+// The frame takes any size it is given, also one larger than the screen (a runner's desktop of
+// 1024x768 and a frame 1188 wide), and keeps the system's smallest.
+TEST(ServerStates, TheFrameTakesAnySizeDownToTheSystemsSmallest) {
+    StandInProcess server({"--rect", "60,40,800,600"});
+    HWND frame = reinterpret_cast<HWND>(server.frame());
+    const struct {
+        int width, height;
+        platform::Rect read;
+    } sizes[] = {
+        {3000, 2000, {60, 40, 60 + 3000, 40 + 2000}},
+        {1,
+         1,
+         {60, 40, 60 + GetSystemMetrics(SM_CXMINTRACK), 40 + GetSystemMetrics(SM_CYMINTRACK)}},
+    };
+    for (const auto& size : sizes) {
+        ASSERT_TRUE(SetWindowPos(frame,
+                                 nullptr,
+                                 0,
+                                 0,
+                                 size.width,
+                                 size.height,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+        const platform::Rect r = server.frameRect();
+        EXPECT_EQ(r, size.read) << size.width << "x" << size.height << " read back as " << r.width()
+                                << "x" << r.height();
+    }
 }
 
 TEST(ServerStates, TheFrameIsMaximisedFromTheStartOrOnCommandAndRestored) {
