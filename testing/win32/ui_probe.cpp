@@ -202,7 +202,21 @@ bool answers(Window window, std::chrono::milliseconds timeout) {
                                &copied) != 0;
 }
 
-void bringToForeground(Window window) { SetForegroundWindow(hwnd(window)); }
+bool bringToForeground(Window window) {
+    HWND root = GetAncestor(hwnd(window), GA_ROOT);
+    if (!root) return false;
+    const auto isForeground = [root] { return GetForegroundWindow() == root; };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        // Windows lets the process that made the last input set the foreground. An input that
+        // neither moves nor clicks makes this one that process, and reaches no window.
+        INPUT nothing{};
+        nothing.type = INPUT_MOUSE;
+        SendInput(1, &nothing, sizeof nothing);
+        SetForegroundWindow(root);
+        if (waitUntil(isForeground, std::chrono::milliseconds(200))) return true;
+    }
+    return false;
+}
 
 void restore(Window window) { ShowWindow(hwnd(window), SW_RESTORE); }
 

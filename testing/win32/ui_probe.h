@@ -52,7 +52,10 @@ std::string messageBoxText(unsigned long processId);
 bool dismissMessageBox(unsigned long processId);
 // Whether the window's thread answers WM_GETTEXT within the time (false for a hung or gone window).
 bool answers(Window window, std::chrono::milliseconds timeout);
-void bringToForeground(Window window);
+// Makes the window's top-level window the foreground one, where the keyboard's input goes, and
+// says whether it became so within about a second: Windows may refuse it to a program in the
+// background (as on a CI runner's desktop).
+[[nodiscard]] bool bringToForeground(Window window);
 // Restores another program's minimised window as its task-bar button would.
 void restore(Window window);
 bool isMinimised(Window window);

@@ -106,7 +106,10 @@ void waitForFirstTick(StandIn& ppt, const Client& client) {
 }
 
 void pressHotkeys(StandIn& ppt, const Settings& settings, RoundResult& result) {
-    probe::bringToForeground(ppt.launcher().frame());
+    if (!probe::bringToForeground(ppt.launcher().frame()))
+        throw std::runtime_error(
+            "the desktop refused the foreground to the benchmark: the hotkeys would not be "
+            "pressed in the stand-in PowerPoint");
     pumpFor(200);
     ppt.takeStamps();
     // Irregular gaps, so the presses keep no fixed phase against the one-second tick, and long

@@ -36,7 +36,10 @@ protected:
         height = app->controlOfClass("Edit", "720");
         ASSERT_NE(width, 0u);
         ASSERT_NE(height, 0u);
-        probe::bringToForeground(app->window());
+        // Each test returns at once when this skips it (IsSkipped()).
+        if (!probe::bringToForeground(app->window()))
+            GTEST_SKIP() << "the desktop refused the foreground to the test: the keys pressed "
+                            "would not reach Vantrel";
         ASSERT_TRUE(probe::waitUntil([&] { return focused() != 0; }, 3s));
     }
 
@@ -186,12 +189,15 @@ TEST_F(KeyboardAndScreenReadersTest, ExtendedKeysFromTheSettingsShowAsThemselves
                  "width=1188\r\nheight=720\r\n");
     ppt->control()->put("SlideShowRunning", platform::Variant::boolean(true));
     startVantrel();
+    if (IsSkipped()) return;
     constexpr unsigned short HkCtrl = 0x02, HkAlt = 0x04, HkExt = 0x08;
     EXPECT_EQ(probe::hotkeyOf(hotkeyField(89)), (HkCtrl | HkAlt | HkExt) << 8 | VkLeft);
     EXPECT_EQ(probe::hotkeyOf(hotkeyField(109)), (HkAlt | HkExt) << 8 | VkHome);
 
     // Registered without the flag: Ctrl+Alt+Left steps the show.
-    probe::bringToForeground(ppt->frame());
+    if (!probe::bringToForeground(ppt->frame()))
+        GTEST_SKIP() << "the desktop refused the foreground to the test: the hotkey would not be "
+                        "pressed in another program";
     probe::pressKeys(CtrlAlt, VkLeft);
     EXPECT_TRUE(
         probe::waitUntil([&] { return ppt->control()->get("CurrentSlide").toInt64() == 2; }, 3s));

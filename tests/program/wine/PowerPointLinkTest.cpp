@@ -6,6 +6,11 @@
 
 namespace {
 
+// Why a test of the hotkeys pressed in another program cannot go on.
+constexpr char HotkeysNotFromAnotherProgram[] =
+    "the desktop refused the foreground to the test: the hotkeys would not be pressed in another "
+    "program";
+
 class PowerPointLinkTest : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
@@ -66,7 +71,7 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
     VantrelApp app;
     ASSERT_TRUE(app.waitForText(FoundLine, 3s));
-    probe::bringToForeground(ppt.frame());
+    if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     ASSERT_EQ(currentSlide(ppt), 1);
 
     ppt.clearLog();
@@ -90,7 +95,7 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     // Switched off, the keys do nothing.
     probe::click(app.control("Hotkeys are active"));
     ASSERT_TRUE(app.waitForText("Hotkeys not active"));
-    probe::bringToForeground(ppt.frame());
+    if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     probe::pressKeys(CtrlAlt, 'N');
     EXPECT_FALSE(slideBecomes(ppt, 2));
 }
@@ -109,7 +114,9 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     // Input can be lost while the field is still taking the focus: type again until it holds it.
     const unsigned short ctrlAltM = (0x02 /* Ctrl */ | 0x04 /* Alt */) << 8 | 'M';
     for (int attempt = 0; attempt < 5 && probe::hotkeyOf(field) != ctrlAltM; ++attempt) {
-        probe::bringToForeground(app.window());
+        if (!probe::bringToForeground(app.window()))
+            GTEST_SKIP() << "the desktop refused the foreground to the test: the keys typed would "
+                            "not reach Vantrel's field";
         probe::click(field);
         probe::waitUntil([] { return false; }, 300ms);
         probe::pressKeys(CtrlAlt, 'M');
@@ -137,7 +144,7 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
         3s))
         << file;
 
-    probe::bringToForeground(ppt.frame());
+    if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     probe::pressKeys(CtrlAlt, 'N');
     EXPECT_FALSE(slideBecomes(ppt, 2));
     probe::pressKeys(CtrlAlt, 'M');

@@ -301,7 +301,9 @@ TEST_F(PowerPointStates, AMaximisedFrameIsRestoredAndSizedAtItsRestoredCorner) {
 TEST_F(PowerPointStates, AHeldCombinationStepsTheShowOnceOnWindowsAndAtMostPerKeyDownUnderWine) {
     constexpr int Downs = 6;
     start();
-    probe::bringToForeground(ppt->frame());
+    if (!probe::bringToForeground(ppt->frame()))
+        GTEST_SKIP() << "the desktop refused the foreground to the test: the combination would "
+                        "not be held in another program";
     ppt->clearLog();
     probe::holdKeys(CtrlAlt, 'N', Downs, 50ms);
     pause(1500ms);
