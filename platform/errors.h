@@ -25,12 +25,14 @@ public:
 // Any failed late-bound call, attach or conversion of an automation value.
 class AutomationError : public Error {
 public:
-    // Busy: the other program turned the call away (a modal dialog was open) or did not answer
-    // in time and the call was given up. It may answer again a little later.
-    enum class Cause { Failed, Busy };
+    // The other program may answer a little later when it was busy: it turned the call away at
+    // once (a modal dialog was open, or the call could not be made now), or it did not answer
+    // in time and the call was given up.
+    enum class Cause { Failed, TurnedAway, TimedOut };
     explicit AutomationError(const std::string& message, Cause cause = Cause::Failed)
         : Error(message), cause_(cause) {}
-    bool busy() const { return cause_ == Cause::Busy; }
+    bool busy() const { return cause_ != Cause::Failed; }
+    bool timedOut() const { return cause_ == Cause::TimedOut; }
 
 private:
     Cause cause_;

@@ -26,9 +26,10 @@ std::string message(Fault fault, const std::string& name, const std::string& det
 }  // namespace
 
 StandInError::StandInError(Fault fault, const std::string& name, const std::string& detail)
-    : platform::AutomationError(
-          message(fault, name, detail),
-          fault == Fault::CallRejected || fault == Fault::ServerBusy ? Cause::Busy : Cause::Failed),
+    : platform::AutomationError(message(fault, name, detail),
+                                fault == Fault::CallRejected || fault == Fault::ServerBusy
+                                    ? Cause::TurnedAway
+                                    : Cause::Failed),
       fault_(fault) {}
 
 std::optional<Fault> parseFault(const std::string& text) {

@@ -33,7 +33,7 @@ void SimWorld::Clock::wait(Milliseconds duration) {
     }
     clock_.stall(static_cast<std::uint64_t>(callTimeout.count()));
     throw platform::AutomationError("The call was cancelled: no answer in time",
-                                    platform::AutomationError::Cause::Busy);
+                                    platform::AutomationError::Cause::TimedOut);
 }
 
 void SimWorld::stopPowerPoint() {

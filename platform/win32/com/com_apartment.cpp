@@ -7,6 +7,7 @@
 #include "platform/win32/com/message_filter.h"
 
 #include "platform/win32/com/call_filter.h"
+#include "platform/win32/com/call_waker.h"
 #include "platform/win32/com/com_error.h"
 
 namespace win32::com {
@@ -17,10 +18,12 @@ ComApartment::ComApartment(unsigned long callTimeoutMs) {
     Microsoft::WRL::ComPtr<IMessageFilter> filter;
     filter.Attach(new CallFilter(callTimeoutMs));
     filter_ = std::make_unique<MessageFilterInstall>(std::move(filter));
+    waker_ = std::make_unique<CallWaker>();
 }
 
 ComApartment::~ComApartment() {
     // The previous filter goes back, and both are released, before COM ends.
+    waker_.reset();
     filter_.reset();
     OleUninitialize();
 }

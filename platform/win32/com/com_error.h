@@ -3,15 +3,19 @@
 
 #include <windows.h>
 
+#include "platform/errors.h"
+
 namespace win32::com {
 
 // "0x80004005": how an HRESULT appears in every error message.
 std::string hresultText(HRESULT hr);
 
-// The answers of a server that is busy or did not answer in time, rather than a failed call.
-bool isBusy(HRESULT hr);
+// What a failed call's HRESULT says of the server: turned away (busy), no answer in time, or a
+// failure.
+platform::AutomationError::Cause causeOf(HRESULT hr);
 
-// Raises platform::AutomationError: "<what> (HRESULT 0x...)", busy for the answers above.
+// Raises platform::AutomationError: "<what>: <the system's text> (HRESULT 0x...)", of the
+// cause above.
 [[noreturn]] void raise(const std::string& what, HRESULT hr);
 
 }  // namespace win32::com

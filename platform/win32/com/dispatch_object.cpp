@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/com/bstr.h"
+#include "platform/win32/com/call_waker.h"
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/scoped_variant.h"
 #include "platform/win32/com/variant_conversion.h"
@@ -59,6 +60,7 @@ DispatchObject::DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch)
 }
 
 DISPID DispatchObject::idOf(const std::string& name) {
+    const CallWaker::Waiting waiting;
     com::Bstr wideName(name);
     LPOLESTR names[] = {wideName.get()};
     DISPID id = DISPID_UNKNOWN;
@@ -70,6 +72,7 @@ DISPID DispatchObject::idOf(const std::string& name) {
 platform::Variant DispatchObject::invoke(const std::string& name, WORD flags, DISPPARAMS& params,
                                          bool wantResult) {
     const DISPID id = idOf(name);
+    const CallWaker::Waiting waiting;
     com::ScopedVariant result;
     ExceptionInfo exception;
     UINT argumentError = 0;

@@ -8,6 +8,7 @@
 #include <wrl/client.h>
 
 #include "platform/win32/com/bstr.h"
+#include "platform/win32/com/call_waker.h"
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/dispatch_object.h"
 
@@ -31,14 +32,21 @@ platform::AutomationRef Win32Automation::findActiveObject(const std::string& pro
     }
 
     Microsoft::WRL::ComPtr<IUnknown> active;
-    hr = GetActiveObject(classId, nullptr, &active);
+    {
+        // The running-object table is another process's: its call may wait too.
+        const com::CallWaker::Waiting waiting;
+        hr = GetActiveObject(classId, nullptr, &active);
+    }
     if (FAILED(hr)) {
         if (notRunning(hr)) return nullptr;
         com::raise("'" + progId + "': GetActiveObject failed", hr);
     }
 
     Microsoft::WRL::ComPtr<IDispatch> dispatch;
-    hr = active.As(&dispatch);
+    {
+        const com::CallWaker::Waiting waiting;
+        hr = active.As(&dispatch);
+    }
     if (FAILED(hr)) com::raise("'" + progId + "' offers no IDispatch", hr);
     return std::make_shared<DispatchObject>(std::move(dispatch));
 }

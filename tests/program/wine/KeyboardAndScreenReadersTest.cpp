@@ -69,6 +69,7 @@ protected:
 
 TEST_F(KeyboardAndScreenReadersTest, TabGoesThroughTheWindowAsItReadsFromTheWidthField) {
     startVantrel();
+    if (IsSkipped()) return;
     // A size changed shows its save picture; the hotkeys' stays hidden and Tab passes it by, as
     // it passes the capture button, disabled while automatic resizing is on.
     probe::setText(width, "1188");
@@ -103,6 +104,7 @@ TEST_F(KeyboardAndScreenReadersTest, TabGoesThroughTheWindowAsItReadsFromTheWidt
 TEST_F(KeyboardAndScreenReadersTest,
        ScreenReadersNameTheFieldsByTheirLabelsAndTheSavePictureByItsHint) {
     startVantrel();
+    if (IsSkipped()) return;
     EXPECT_EQ(probe::accessibleObject(width).name, "PowerPoint Width");
     EXPECT_EQ(probe::accessibleObject(height).name, "PowerPoint Height");
     EXPECT_EQ(probe::accessibleObject(width).role, ROLE_SYSTEM_TEXT);
@@ -126,6 +128,7 @@ TEST_F(KeyboardAndScreenReadersTest,
 
 TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox) {
     startVantrel();
+    if (IsSkipped()) return;
     // Off, so that a size left invalid on the way is not reported by the timer.
     probe::click(app->control("Auto resize is ON"));
     ASSERT_TRUE(app->waitForText("Auto resize is OFF"));
@@ -172,6 +175,7 @@ TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox
 
 TEST_F(KeyboardAndScreenReadersTest, AToggleSwitchedWithSpaceKeepsTheKeyboard) {
     startVantrel();
+    if (IsSkipped()) return;
     const probe::Window toggle = app->control("Hotkeys are active");
     for (int i = 0; i < 20 && focused() != toggle; ++i) pressForFocus(0, VkTab);
     ASSERT_EQ(focused(), toggle);
