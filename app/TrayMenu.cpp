@@ -1,12 +1,25 @@
 // Sending the window to the notification area and bringing it back.
 #include "app/Unit1.h"
 
+// The icon goes first: without one there would be no way back, so when the shell refuses it the
+// window stays on screen, and the icon is tried again once the shell is back.
 void TForm1::SRColorButton2Click() {
     if (inTray_) return;
-    platform_.tray.hideMainWindow();
     inTray_ = platform_.tray.addIcon(platform_.application.title());
-    // Without an icon there would be no way back.
-    if (!inTray_) platform_.tray.showMainWindow();
+    trayRefused_ = !inTray_;
+    if (inTray_) platform_.tray.hideMainWindow();
+}
+
+// Explorer started again. The tray added its icon again; if it could not, the window comes back
+// rather than stay hidden with no way to it.
+void TForm1::shellBack() {
+    if (inTray_ && !platform_.tray.iconShown()) {
+        platform_.tray.showMainWindow();
+        inTray_ = false;
+        trayRefused_ = true;
+    } else if (trayRefused_) {
+        SRColorButton2Click();
+    }
 }
 
 void TForm1::restore() {

@@ -77,8 +77,8 @@ TForm1::TForm1(platform::Platform& platform)
       report_(platform.application),
       sizer_(platform.windows),
       hotkeys_(platform.hotkeys),
-      poll_(platform.automation, platform.timers, powerPointCall_),
-      stepper_(powerPointCall_),
+      poll_(platform.automation, platform.timers, powerPointCall_, platform.trace),
+      stepper_(powerPointCall_, platform.trace, [this] { return sizer_.frameAnswers(); }),
       settings_(platform.shell, platform.profile, IniName, Ini) {
     layOut();
     wireEvents();
@@ -152,6 +152,7 @@ void TForm1::wireEvents() {
     N1.onClick = handler(&TForm1::N1Click);
     Excit1.onClick = handler(&TForm1::Excit1Click);
     platform_.tray.onDoubleClick = handler(&TForm1::Restore1Click);
+    platform_.tray.onShellBack = handler(&TForm1::shellBack);
     platform_.application.onShowRequest = handler(&TForm1::showAgain);
     platform_.tray.onMenuRequest = [this](platform::Point at) {
         handle([&] { showPopupMenu(at); });
@@ -348,15 +349,36 @@ void TForm1::HotKey2Change() { Image1.setVisible(true); }
 
 void TForm1::Timer2Timer() {
     const StatusPoll::Tick tick = poll_.tick(PowerPointApp, OldPPTname);
-    if (tick.outcome == StatusPoll::Outcome::NotFound) resetDisplay();
-    if (tick.outcome != StatusPoll::Outcome::Found) return;
-    Label1.setCaption(tick.statusLine);
-    if (tick.presentationLine) {
-        Label7.setCaption(*tick.presentationLine);
-        OldPPTname = Label7.caption();
+    switch (tick.outcome) {
+        case StatusPoll::Outcome::Skipped: break;
+        case StatusPoll::Outcome::Found:
+            Label1.setCaption(tick.statusLine);
+            if (tick.presentationLine) {
+                Label7.setCaption(*tick.presentationLine);
+                OldPPTname = Label7.caption();
+            }
+            Panel1.setVisible(true);
+            pptimage.setVisible(true);
+            break;
+        case StatusPoll::Outcome::Busy:
+            // PowerPoint runs: the display stays as it was, and says what keeps it waiting.
+            Label1.setCaption(tick.statusLine);
+            break;
+        case StatusPoll::Outcome::NotFound:
+            resetDisplay();
+            // A PowerPoint started the other way (as administrator, or not) is out of reach.
+            if (tick.notRunning) showUnreachable(sizer_.frameIntegrity());
+            break;
     }
-    Panel1.setVisible(true);
-    pptimage.setVisible(true);
+}
+
+void TForm1::showUnreachable(platform::Integrity integrity) {
+    if (integrity == platform::Integrity::Higher)
+        Label1.setCaption(
+            "PowerPoint runs as administrator and Vantrel does not: start both the same way.");
+    else if (integrity == platform::Integrity::Lower)
+        Label1.setCaption(
+            "Vantrel runs as administrator and PowerPoint does not: start both the same way.");
 }
 
 void TForm1::resetDisplay() {

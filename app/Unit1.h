@@ -151,11 +151,14 @@ private:
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);
     void restore();
+    void shellBack();
     void resetDisplay();
+    void showUnreachable(platform::Integrity integrity);
 
     platform::Platform& platform_;
     ExceptionReport report_;
     bool inTray_ = false;
+    bool trayRefused_ = false;  // "." found no notification area
     // The parts that do the work.
     FrameSizer sizer_;
     HotkeyPair hotkeys_;

@@ -6,6 +6,7 @@
 #include "platform/profile_file.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
+#include "platform/trace.h"
 #include "platform/tray.h"
 #include "platform/window_system.h"
 
@@ -22,6 +23,7 @@ struct Platform {
     TimerScheduler& timers;
     Tray& tray;
     FormHost& host;
+    Trace& trace;
 };
 
 }  // namespace platform

@@ -18,7 +18,8 @@ struct MenuItem {
 class Tray {
 public:
     virtual ~Tray() = default;
-    // Adds the application's icon with its tooltip; false if the shell refused it.
+    // Adds the application's icon with its tooltip; false if the shell refused it (there may be
+    // no notification area, as while Explorer is not running).
     virtual bool addIcon(const std::string& tip) = 0;
     virtual void removeIcon() = 0;
     virtual bool iconShown() const = 0;
@@ -30,9 +31,13 @@ public:
     virtual void showMenu(const std::vector<MenuItem*>& items, Point at) = 0;
 
     // Set by the program: the icon's events. The menu is asked for at the cursor by a right
-    // click, at the icon from the keyboard.
+    // click, at the icon from the keyboard; it is asked for from a message of its own, never
+    // from inside the shell's call.
     std::function<void()> onDoubleClick;
     std::function<void(Point)> onMenuRequest;
+    // The shell's notification area is back (Explorer started again): an icon that showed has
+    // been added again, or iconShown() says it could not be.
+    std::function<void()> onShellBack;
 };
 
 }  // namespace platform

@@ -9,6 +9,10 @@ namespace platform {
 // Opaque handle of another program's top-level window; 0 means none.
 using WindowHandle = std::uintptr_t;
 
+// Where a window's process runs against this one: the system keeps processes of a higher
+// integrity level (one run as administrator) out of reach of those below.
+enum class Integrity { Same, Higher, Lower };
+
 // Other programs' windows. Nothing here waits for the window's own thread, so a program that
 // has stopped answering cannot freeze the caller.
 class WindowSystem {
@@ -30,6 +34,12 @@ public:
     virtual void restore(WindowHandle window, int width, int height) = 0;
     // The system reports the window's thread as not responding.
     virtual bool isHung(WindowHandle window) = 0;
+    // Whether the window's thread takes a message within the time: the one call here that
+    // waits for it, and never longer than that.
+    virtual bool answers(WindowHandle window, unsigned timeoutMs) = 0;
+    // The integrity level of the window's process against this one's; Same where it cannot be
+    // told.
+    virtual Integrity integrityOf(WindowHandle window) = 0;
 };
 
 }  // namespace platform

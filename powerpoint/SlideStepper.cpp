@@ -5,19 +5,35 @@
 // Every intermediate object is a local reference, released when the step returns.
 void SlideStepper::step(const platform::AutomationRef& application, Direction direction) {
     if (call_.underway() || !application) return;
+    if (call_.stuck() && !powerPointAnswers_()) {
+        trace_.write("Slide step left out: PowerPoint has not answered since a call timed out");
+        return;
+    }
     const CallInFlight::Scope calling(call_);
+    const char* const move = direction == Direction::Next ? "next" : "previous";
     try {
         application->getObject("ActivePresentation")
             ->getObject("SlideShowWindow")
             ->getObject("View")
-            ->call(direction == Direction::Next ? "next" : "previous");
-    } catch (const platform::Error&) {
+            ->call(move);
+        call_.answered();
+    } catch (const platform::AutomationError& error) {
+        call_.failed(error);
+        trace_.write(std::string("Slide step '") + move + "': " + error.what());
+        if (error.busy()) return;
         // No show is running yet: the steps below start it.
+    } catch (const platform::Error& error) {
+        trace_.write(std::string("Slide step '") + move + "': " + error.what());
     }
     try {
         application->put("Visible", platform::Variant::boolean(true));
         application->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
-    } catch (const platform::Error&) {
+        call_.answered();
+    } catch (const platform::AutomationError& error) {
         // PowerPoint has gone or has no presentation: nothing to do.
+        call_.failed(error);
+        trace_.write(std::string("Slide show start: ") + error.what());
+    } catch (const platform::Error& error) {
+        trace_.write(std::string("Slide show start: ") + error.what());
     }
 }

@@ -40,14 +40,13 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
     // counts as its end.
     if (start + MinimumTickGapMs < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs)
         return {};
-    bool busy = false;
     Tick result;
     {
         const CallInFlight::Scope calling(call_);
-        result = ask(application, shownPresentation, busy);
+        result = ask(application, shownPresentation);
     }
     lastTickEnd_ = clock_.now();
-    if (!busy) {
+    if (result.outcome != Outcome::Busy) {
         backOffMs_ = 0;
         return result;
     }
@@ -60,8 +59,8 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
 }
 
 StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
-                                 const std::string& shownPresentation, bool& busy) {
-    Tick found{Outcome::Found, {}, {}};
+                                 const std::string& shownPresentation) {
+    Tick found{Outcome::Found, {}, {}, false};
     try {
         // Not running is the usual answer between talks; it resets the display like a failure
         // but without one. A PowerPoint its user closed hides and waits for its automation
@@ -70,7 +69,10 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
         platform::AutomationRef attached = automation_.findActiveObject("PowerPoint.Application");
         if (!attached) {
             application.reset();
-            return {Outcome::NotFound, {}, {}};
+            call_.answered();
+            lastFound_.clear();
+            lastFailure_.clear();
+            return {Outcome::NotFound, {}, {}, true};
         }
         application = std::move(attached);
         // The design reads Version once per row of the table, six calls a tick, and nothing is
@@ -87,12 +89,41 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
         if (presentationLine(application) != shownPresentation)
             found.presentationLine = presentationLine(application);
     } catch (const platform::AutomationError& error) {
-        busy = error.busy();
-        return {Outcome::NotFound, {}, {}};
-    } catch (const platform::Error&) {
-        return {Outcome::NotFound, {}, {}};
+        call_.failed(error);
+        traceFailure(error.what());
+        if (error.busy()) return busy(error);
+        lastFound_.clear();
+        return {Outcome::NotFound, {}, {}, false};
+    } catch (const platform::Error& error) {
+        call_.answered();
+        traceFailure(error.what());
+        lastFound_.clear();
+        return {Outcome::NotFound, {}, {}, false};
     }
+    call_.answered();
+    lastFound_ = found.statusLine;
+    lastFailure_.clear();
     return found;
+}
+
+// What shows while PowerPoint does not answer: it runs (telling its user to start it would be
+// wrong), and what was shown of it stays.
+StatusPoll::Tick StatusPoll::busy(const platform::AutomationError& error) const {
+    Tick tick{Outcome::Busy, {}, {}, false};
+    if (!lastFound_.empty())
+        tick.statusLine = lastFound_ + (error.timedOut() ? " - PowerPoint is busy, not responding"
+                                                         : " - PowerPoint is busy");
+    else
+        tick.statusLine = error.timedOut() ? "PowerPoint is busy and not responding."
+                                           : "PowerPoint is busy: it may have a dialog box open.";
+    return tick;
+}
+
+// A failure that lasts (no presentation open, a dialog box that stays) is traced once.
+void StatusPoll::traceFailure(const std::string& failure) {
+    if (failure == lastFailure_) return;
+    lastFailure_ = failure;
+    trace_.write("Status tick: " + failure);
 }
 
 std::string StatusPoll::presentationLine(const platform::AutomationRef& application) {

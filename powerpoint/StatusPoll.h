@@ -5,29 +5,35 @@
 
 #include "platform/automation.h"
 #include "platform/timers.h"
+#include "platform/trace.h"
 #include "powerpoint/CallInFlight.h"
 
 // Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
 // presentation is open. It leaves PowerPoint alone while another call waits, and for a while
-// after PowerPoint was busy or did not answer in time.
+// after PowerPoint was busy or did not answer in time. A failure is traced, once while it
+// lasts.
 class StatusPoll {
 public:
     enum class Outcome {
         Skipped,   // PowerPoint was not asked: the display stays as it is
         Found,     // PowerPoint with a presentation
         NotFound,  // no PowerPoint, no presentation, or a call failed: the display resets
+        Busy,      // PowerPoint runs but turned the call away or did not answer in time
     };
     struct Tick {
         Outcome outcome = Outcome::Skipped;
-        // Found: "Found <name> - (Version <version>, build <build>, <release>)".
+        // Found: "Found <name> - (Version <version>, build <build>, <release>)". Busy: the last
+        // Found line with what keeps PowerPoint from answering, or that alone.
         std::string statusLine;
         // Found: "<name> (<count> slides)", when it differs from the one shown.
         std::optional<std::string> presentationLine;
+        // NotFound: nothing was registered as PowerPoint at all.
+        bool notRunning = false;
     };
 
     StatusPoll(platform::Automation& automation, platform::TimerScheduler& clock,
-               CallInFlight& call)
-        : automation_(automation), clock_(clock), call_(call) {}
+               CallInFlight& call, platform::Trace& trace)
+        : automation_(automation), clock_(clock), call_(call), trace_(trace) {}
 
     // One tick. application is the program's reference to PowerPoint: replaced at every attach,
     // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
@@ -35,14 +41,17 @@ public:
     Tick tick(platform::AutomationRef& application, const std::string& shownPresentation);
 
 private:
-    // Sets busy when PowerPoint turned a call away or did not answer in time.
-    Tick ask(platform::AutomationRef& application, const std::string& shownPresentation,
-             bool& busy);
+    Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
+    Tick busy(const platform::AutomationError& error) const;
+    void traceFailure(const std::string& failure);
     static std::string presentationLine(const platform::AutomationRef& application);
 
     platform::Automation& automation_;
     platform::TimerScheduler& clock_;
     CallInFlight& call_;
+    platform::Trace& trace_;
+    std::string lastFound_;    // the status line of the last tick that found PowerPoint
+    std::string lastFailure_;  // traced already
     std::uint64_t lastTickEnd_ = 0;
     std::uint64_t quietUntil_ = 0;
     std::uint64_t backOffMs_ = 0;

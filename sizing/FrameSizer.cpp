@@ -6,6 +6,7 @@
 
 namespace {
 const char* const FrameClass = "pptFrameClass";
+constexpr unsigned AnswerWaitMs = 100;
 }  // namespace
 
 void FrameSizer::rightsize(const std::string& width, const std::string& height) {
@@ -31,6 +32,16 @@ bool FrameSizer::capture(std::string& width, std::string& height) {
     width = std::to_string(WinRect.width());
     height = std::to_string(WinRect.height());
     return true;
+}
+
+bool FrameSizer::frameAnswers() {
+    const platform::WindowHandle frame = windows_.findTopLevelWindow(FrameClass);
+    return frame && !windows_.isHung(frame) && windows_.answers(frame, AnswerWaitMs);
+}
+
+platform::Integrity FrameSizer::frameIntegrity() {
+    const platform::WindowHandle frame = windows_.findTopLevelWindow(FrameClass);
+    return frame ? windows_.integrityOf(frame) : platform::Integrity::Same;
 }
 
 std::string FrameSizer::nudged(const std::string& text, int step) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/timers.h"
 
@@ -24,6 +26,9 @@ public:
     std::uint64_t longestStall() const { return longestStall_; }
     // When the timer fires next, if it is armed.
     std::optional<std::uint64_t> dueAt(const platform::Timer& timer) const;
+    // Something another program or the user does at that moment, delivered as a posted message
+    // is: then, or when the thread is free again after a stall, told how late.
+    void post(std::uint64_t at, std::function<void(std::uint64_t lateMs)> delivery);
 
 private:
     struct Armed {
@@ -37,6 +42,12 @@ private:
     std::uint64_t longestStall_ = 0;
     std::uint64_t armings_ = 0;
     std::map<platform::Timer*, Armed, std::less<>> armed_;
+    struct Posted {
+        std::uint64_t due;
+        std::uint64_t order;
+        std::function<void(std::uint64_t)> delivery;
+    };
+    std::vector<Posted> posted_;
 };
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 #include "platform/sim/sim_hotkeys.h"
 #include "platform/sim/sim_profile.h"
 #include "platform/sim/sim_shell.h"
+#include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
 #include "platform/sim/sim_window_system.h"
 
@@ -34,6 +35,12 @@ public:
     SimClock& clock() { return clock_; }
     SimTray& tray() { return tray_; }
     SimFormHost& host() { return host_; }
+    SimTrace& trace() { return trace_; }
+
+    // The user presses a combination at that moment; a press made while the program's thread
+    // is blocked is handled when it is free again, that much later.
+    void pressHotkeyAt(std::uint64_t at, platform::RegistrationModifiers modifiers,
+                       std::uint16_t key);
 
 private:
     SimApplication application_;
@@ -46,6 +53,7 @@ private:
     SimClock clock_;
     SimTray tray_;
     SimFormHost host_{tray_};
+    SimTrace trace_;
     platform::Platform platform_;
 };
 

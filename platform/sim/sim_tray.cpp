@@ -4,10 +4,19 @@ namespace sim {
 
 bool SimTray::addIcon(const std::string& tip) {
     ++addIconCalls_;
+    if (refuseNext_) {
+        refuseNext_ = false;
+        return false;
+    }
     if (iconShown_) return false;
     iconShown_ = true;
     tip_ = tip;
     return true;
+}
+
+void SimTray::restartShell() {
+    if (iconShown_) ++addIconCalls_;
+    if (onShellBack) onShellBack();
 }
 
 void SimTray::hideMainWindow() {

@@ -25,6 +25,11 @@ public:
     // Records the menu; it stays open until chooseMenuItem() or the next menu.
     void showMenu(const std::vector<platform::MenuItem*>& items, platform::Point at) override;
 
+    // The shell turns the next icon away, as when no notification area is there.
+    void refuseNextIcon() { refuseNext_ = true; }
+    // Explorer starts again: the icon that showed is added again, and the program is told.
+    void restartShell();
+
     int addIconCalls() const { return addIconCalls_; }
     const std::string& tip() const { return tip_; }
     bool mainWindowVisible() const { return mainWindowVisible_; }
@@ -38,6 +43,7 @@ public:
 
 private:
     bool iconShown_ = false;
+    bool refuseNext_ = false;
     int addIconCalls_ = 0;
     std::string tip_;
     bool mainWindowVisible_ = true;

@@ -65,6 +65,18 @@ bool SimWindowSystem::isHung(platform::WindowHandle window) {
     return w && w->hung;
 }
 
+bool SimWindowSystem::answers(platform::WindowHandle window, unsigned) {
+    log_.push_back("answers " + std::to_string(window));
+    const Window* w = lookup(window);
+    return w && !w->frozen;
+}
+
+platform::Integrity SimWindowSystem::integrityOf(platform::WindowHandle window) {
+    log_.push_back("integrity " + std::to_string(window));
+    const Window* w = lookup(window);
+    return w ? w->integrity : platform::Integrity::Same;
+}
+
 void SimWindowSystem::request(platform::WindowHandle window, std::function<void(Window&)> change) {
     Window* w = lookup(window);
     if (!w) return;
@@ -122,6 +134,10 @@ void SimWindowSystem::thaw(platform::WindowHandle window) {
 
 void SimWindowSystem::reportHung(platform::WindowHandle window, bool hung) {
     if (Window* w = lookup(window)) w->hung = hung;
+}
+
+void SimWindowSystem::setIntegrity(platform::WindowHandle window, platform::Integrity integrity) {
+    if (Window* w = lookup(window)) w->integrity = integrity;
 }
 
 bool SimWindowSystem::exists(platform::WindowHandle window) const {

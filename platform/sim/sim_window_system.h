@@ -26,6 +26,9 @@ public:
     bool isMaximised(platform::WindowHandle window) override;
     void restore(platform::WindowHandle window, int width, int height) override;
     bool isHung(platform::WindowHandle window) override;
+    // A frozen window does not answer; it is not waited for here.
+    bool answers(platform::WindowHandle window, unsigned timeoutMs) override;
+    platform::Integrity integrityOf(platform::WindowHandle window) override;
 
     // What other programs and their users do; none of these is logged.
     platform::WindowHandle addWindow(const std::string& className, platform::Rect rect);
@@ -41,6 +44,8 @@ public:
     // Whether the system says the window does not respond (Windows does once it has not for a
     // few seconds).
     void reportHung(platform::WindowHandle window, bool hung);
+    // The window's process runs at another integrity level than the program's.
+    void setIntegrity(platform::WindowHandle window, platform::Integrity integrity);
     bool exists(platform::WindowHandle window) const;
     // The rectangle as the window stands now (the restored one while minimised), unlogged.
     platform::Rect rectOf(platform::WindowHandle window) const;
@@ -49,7 +54,8 @@ public:
     std::size_t waitingRequests(platform::WindowHandle window) const;
 
     // "find <class>", "rect <handle>", "minimised <handle>", "maximised <handle>",
-    // "hung <handle>", "move <handle> <left> <top> <width> <height> repaint|norepaint",
+    // "hung <handle>", "answers <handle>", "integrity <handle>",
+    // "move <handle> <left> <top> <width> <height> repaint|norepaint",
     // "restore <handle> <width> <height>".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -64,6 +70,7 @@ private:
         std::optional<platform::Rect> maximisedAt;  // where it shows while maximised
         bool frozen = false;
         bool hung = false;
+        platform::Integrity integrity = platform::Integrity::Same;
         std::vector<std::function<void(Window&)>> waiting;
     };
     Window* lookup(platform::WindowHandle window);

@@ -1,6 +1,9 @@
 #include "platform/win32/app_icon.h"
 
+#include <commctrl.h>
+
 #include "platform/win32/resource_ids.h"
+#include "platform/win32/system_functions.h"
 #include "platform/win32/window_dpi.h"
 
 namespace win32 {
@@ -9,14 +12,29 @@ int iconPixels(IconSize size, int dpi) {
     return systemMetricForDpi(size == IconSize::Large ? SM_CXICON : SM_CXSMICON, dpi);
 }
 
-Icon loadAppIcon(IconSize size, int dpi) {
-    const int pixels = iconPixels(size, dpi);
+namespace {
+
+Icon loadAtPixels(int pixels) {
     HANDLE icon = LoadImageW(
         GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, pixels, pixels, 0);
     // Built without artwork: a private copy of the system's icon at that size, so it can be
     // destroyed alike.
     if (!icon) icon = CopyImage(LoadIconW(nullptr, IDI_APPLICATION), IMAGE_ICON, pixels, pixels, 0);
     return Icon(static_cast<HICON>(icon));
+}
+
+}  // namespace
+
+Icon loadAppIcon(IconSize size, int dpi) { return loadAtPixels(iconPixels(size, dpi)); }
+
+Icon loadNotificationIcon() {
+    // Scaled down from the best image the icon has, as the shell wants it.
+    HICON icon = nullptr;
+    if (const auto loadIconMetric = systemFunctions().loadIconMetric)
+        if (SUCCEEDED(loadIconMetric(
+                GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), LIM_SMALL, &icon)))
+            return Icon(icon);
+    return loadAtPixels(GetSystemMetrics(SM_CXSMICON));
 }
 
 }  // namespace win32

@@ -13,4 +13,8 @@ int iconPixels(IconSize size, int dpi);
 // The application's icon at that size and DPI, or a copy of the system's default icon.
 Icon loadAppIcon(IconSize size, int dpi);
 
+// The application's small icon at the size the notification area shows icons at (the system's
+// small-icon size, LoadIconMetric's LIM_SMALL), or a copy of the system's default icon.
+Icon loadNotificationIcon();
+
 }  // namespace win32

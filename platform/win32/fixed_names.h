@@ -19,6 +19,8 @@ constexpr const wchar_t* taskbarCreatedMessage = L"TaskbarCreated";
 // The notification icon: its id on the main window and the message its events come in.
 constexpr UINT trayIconId = 1;
 constexpr UINT trayCallbackMessage = WM_APP + 1;
+// Posted by the tray to the main window to open the icon's menu outside the shell's call.
+constexpr UINT trayMenuMessage = WM_APP + 2;
 // The popup menu's items are numbered from this one, in their order.
 constexpr UINT firstMenuItemId = 1;
 

@@ -27,8 +27,8 @@ public:
 //   Win32Application     "Vantrel.ShowInstance" (another start)       -
 //   Win32Hotkeys         WM_HOTKEY                                    -
 //   Win32Timers          WM_TIMER                                     -
-//   Win32Tray            the icon's callback, "TaskbarCreated"        WM_DPICHANGED (reloads its
-//                                                                     icon first)
+//   Win32Tray            the icon's callback, its own menu message,   -
+//                        "TaskbarCreated"
 //   Win32FormHost        WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
 //   (after the others)   WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
 //                        WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,

@@ -25,6 +25,7 @@ const SystemFunctions& systemFunctions() {
         lookUp(user32, "AdjustWindowRectExForDpi", found.adjustWindowRectExForDpi);
         lookUp(user32, "GetSystemMetricsForDpi", found.getSystemMetricsForDpi);
         lookUp(dwmapi.get(), "DwmSetWindowAttribute", found.dwmSetWindowAttribute);
+        lookUp(GetModuleHandleW(L"comctl32.dll"), "LoadIconMetric", found.loadIconMetric);
         return found;
     }();
     return functions;

@@ -12,6 +12,8 @@ struct SystemFunctions {
     int(WINAPI* getSystemMetricsForDpi)(int, UINT) = nullptr;
     // dwmapi, Windows Vista (the DLL itself may be missing, as on Windows Server Core).
     HRESULT(WINAPI* dwmSetWindowAttribute)(HWND, DWORD, LPCVOID, DWORD) = nullptr;
+    // comctl32 6, Windows Vista; the process has version 6 only with its manifest.
+    HRESULT(WINAPI* loadIconMetric)(HINSTANCE, PCWSTR, int, HICON*) = nullptr;
 };
 
 const SystemFunctions& systemFunctions();

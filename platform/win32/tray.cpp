@@ -7,7 +7,6 @@
 
 #include "platform/win32/app_icon.h"
 #include "platform/win32/fixed_names.h"
-#include "platform/win32/screen_dpi.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
@@ -33,10 +32,11 @@ NotificationArea& shellNotificationArea() {
     return shell;
 }
 
-Win32Tray::Win32Tray(MainWindow& mainWindow, NotificationArea& shell)
+Win32Tray::Win32Tray(MainWindow& mainWindow, platform::Trace& trace, NotificationArea& shell)
     : mainWindow_(mainWindow),
+      trace_(trace),
       shell_(shell),
-      icon_(loadAppIcon(IconSize::Small, screenDpi())),
+      icon_(loadNotificationIcon()),
       taskbarCreated_(RegisterWindowMessageW(names::taskbarCreatedMessage)) {
     mainWindow_.addHandler(*this);
 }
@@ -60,7 +60,10 @@ NOTIFYICONDATAW Win32Tray::iconData(HWND window) const {
 
 bool Win32Tray::add(HWND window) {
     NOTIFYICONDATAW data = iconData(window);
-    if (!shell_.notify(NIM_ADD, data)) return false;
+    if (!shell_.notify(NIM_ADD, data)) {
+        trace_.write("The shell refused the notification icon (Shell_NotifyIcon NIM_ADD)");
+        return false;
+    }
     clickPending_ = false;
     // An older shell keeps the first protocol: mouse messages only, the menu at the cursor.
     version4_ = shell_.notify(NIM_SETVERSION, data);
@@ -130,13 +133,31 @@ void Win32Tray::showMenu(const std::vector<platform::MenuItem*>& items, platform
     menuOpen_ = false;
     PostMessageW(window, WM_NULL, 0, 0);
     menu.reset();
+    // Escape closed it: the keyboard goes back to the notification area, as the shell asks of an
+    // icon whose menu was dismissed.
+    if (chosen == 0 && GetKeyState(VK_ESCAPE) < 0 && shown_) {
+        NOTIFYICONDATAW data = iconData(window);
+        shell_.notify(NIM_SETFOCUS, data);
+    }
     const std::size_t index = chosen - names::firstMenuItemId;
     if (chosen >= names::firstMenuItemId && index < items.size() && items[index]->onClick)
         items[index]->onClick();
 }
 
 void Win32Tray::requestMenu(platform::Point at) {
-    if (onMenuRequest) onMenuRequest(at);
+    if (HWND window = mainWindow_.handle())
+        PostMessageW(window,
+                     names::trayMenuMessage,
+                     0,
+                     MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+}
+
+// Explorer started again, with a notification area of its own: icons are added anew, at the
+// size it shows them now.
+void Win32Tray::shellBack() {
+    icon_ = loadNotificationIcon();
+    if (shown_) shown_ = add(mainWindow_.handle());
+    if (onShellBack) onShellBack();
 }
 
 void Win32Tray::iconEvent(UINT event, platform::Point at) {
@@ -169,19 +190,14 @@ void Win32Tray::iconEvent(UINT event, platform::Point at) {
 
 bool Win32Tray::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-        if (shown_) add(mainWindow_.handle());
+        shellBack();
         result = 0;
         return true;
     }
-    if (message == WM_DPICHANGED) {
-        // The window's new DPI; the window itself goes on to handle the message.
-        icon_ = loadAppIcon(IconSize::Small, HIWORD(wParam));
-        if (shown_) {
-            NOTIFYICONDATAW data = iconData(mainWindow_.handle());
-            data.uFlags = NIF_ICON;
-            shell_.notify(NIM_MODIFY, data);
-        }
-        return false;
+    if (message == names::trayMenuMessage) {
+        if (onMenuRequest) onMenuRequest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        result = 0;
+        return true;
     }
     if (message != names::trayCallbackMessage) return false;
     result = 0;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "platform/trace.h"
 #include "platform/tray.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/main_window.h"
@@ -25,9 +26,14 @@ NotificationArea& shellNotificationArea();
 // The notification-area icon of the main window and its trips off and onto the screen. The icon
 // speaks the current protocol (version 4) where the shell takes it: its tooltip is shown, and
 // its menu opens from the keyboard at the icon as well as by a right click at the cursor.
+//
+// The shell may send the icon's events as input-synchronous messages, during which no COM call
+// can be made (RPC_E_CANTCALLOUT_ININPUTSYNCCALL), and the menu's loop runs the timers: the menu
+// is opened from a message the window posts to itself, once the shell's call has returned.
 class Win32Tray final : public platform::Tray, public MessageHandler {
 public:
-    explicit Win32Tray(MainWindow& mainWindow, NotificationArea& shell = shellNotificationArea());
+    Win32Tray(MainWindow& mainWindow, platform::Trace& trace,
+              NotificationArea& shell = shellNotificationArea());
     ~Win32Tray() override;
 
     bool addIcon(const std::string& tip) override;
@@ -46,10 +52,12 @@ private:
     NOTIFYICONDATAW iconData(HWND window) const;
     bool add(HWND window);
     void deleteIcon(HWND window);
+    void shellBack();
     void iconEvent(UINT event, platform::Point at);
     void requestMenu(platform::Point at);
 
     MainWindow& mainWindow_;
+    platform::Trace& trace_;
     NotificationArea& shell_;
     Icon icon_;
     std::wstring tip_;

@@ -12,7 +12,15 @@ Win32Platform::CommonControls::CommonControls() {
 }
 
 Win32Platform::Win32Platform()
-    : platform_{
-          application_, windows_, shell_, profile_, automation_, hotkeys_, timers_, tray_, host_} {}
+    : platform_{application_,
+                windows_,
+                shell_,
+                profile_,
+                automation_,
+                hotkeys_,
+                timers_,
+                tray_,
+                host_,
+                trace_} {}
 
 }  // namespace win32

@@ -9,6 +9,7 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/timers.h"
+#include "platform/win32/trace.h"
 #include "platform/win32/tray.h"
 #include "platform/win32/window_system.h"
 
@@ -33,13 +34,14 @@ private:
     CommonControls commonControls_;
     MainWindow mainWindow_;
     Win32Application application_{mainWindow_};
-    Win32WindowSystem windows_;
+    Win32Trace trace_;
+    Win32WindowSystem windows_{trace_};
     Win32Shell shell_;
     Win32Profile profile_;
     com::Win32Automation automation_;
     Win32Hotkeys hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
-    Win32Tray tray_{mainWindow_};
+    Win32Tray tray_{mainWindow_, trace_};
     Win32FormHost host_{mainWindow_, application_};
     platform::Platform platform_;
 };

@@ -1,13 +1,36 @@
 #include "platform/win32/window_system.h"
 
+#include <vector>
+
 #include <windows.h>
 
+#include "platform/win32/handles.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/text.h"
 
 namespace win32 {
 
 namespace {
+
 HWND toHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+// The mandatory integrity level of a process's token (its RID: medium, high...); 0 when it
+// cannot be read.
+DWORD integrityLevelOf(HANDLE process) {
+    HANDLE raw = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &raw)) return 0;
+    const KernelHandle token(raw);
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenIntegrityLevel, nullptr, 0, &size);
+    if (size == 0) return 0;
+    std::vector<unsigned char> buffer(size);
+    if (!GetTokenInformation(token.get(), TokenIntegrityLevel, buffer.data(), size, &size))
+        return 0;
+    const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
+    const DWORD count = *GetSidSubAuthorityCount(label->Label.Sid);
+    return count ? *GetSidSubAuthority(label->Label.Sid, count - 1) : 0;
+}
+
 }  // namespace
 
 platform::WindowHandle Win32WindowSystem::findTopLevelWindow(const std::string& className) {
@@ -26,7 +49,8 @@ void Win32WindowSystem::moveWindow(platform::WindowHandle window, int left, int 
     // does not answer cannot keep this thread waiting.
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
     if (!repaint) flags |= SWP_NOREDRAW;
-    SetWindowPos(toHwnd(window), nullptr, left, top, width, height, flags);
+    if (!SetWindowPos(toHwnd(window), nullptr, left, top, width, height, flags))
+        trace_.write(lastErrorText("Sizing PowerPoint's frame (SetWindowPos)"));
 }
 
 bool Win32WindowSystem::isMinimised(platform::WindowHandle window) {
@@ -51,11 +75,30 @@ void Win32WindowSystem::restore(platform::WindowHandle window, int width, int he
     }
     // Refused (Wine places no other process's window): restored as it was, by a posted request
     // too; the next resize sizes it where it is then.
-    ShowWindowAsync(toHwnd(window), SW_SHOWNOACTIVATE);
+    trace_.write(lastErrorText("Restoring PowerPoint's frame (SetWindowPlacement)"));
+    if (!ShowWindowAsync(toHwnd(window), SW_SHOWNOACTIVATE))
+        trace_.write(lastErrorText("Restoring PowerPoint's frame (ShowWindowAsync)"));
 }
 
 bool Win32WindowSystem::isHung(platform::WindowHandle window) {
     return IsHungAppWindow(toHwnd(window)) != FALSE;
+}
+
+bool Win32WindowSystem::answers(platform::WindowHandle window, unsigned timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(
+               toHwnd(window), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+platform::Integrity Win32WindowSystem::integrityOf(platform::WindowHandle window) {
+    DWORD processId = 0;
+    if (!GetWindowThreadProcessId(toHwnd(window), &processId) || !processId)
+        return platform::Integrity::Same;
+    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    const DWORD theirs = process ? integrityLevelOf(process.get()) : 0;
+    const DWORD ours = integrityLevelOf(GetCurrentProcess());
+    if (!theirs || !ours || theirs == ours) return platform::Integrity::Same;
+    return theirs > ours ? platform::Integrity::Higher : platform::Integrity::Lower;
 }
 
 }  // namespace win32

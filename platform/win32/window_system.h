@@ -1,11 +1,14 @@
 #pragma once
+#include "platform/trace.h"
 #include "platform/window_system.h"
 
 namespace win32 {
 
-// Other programs' top-level windows.
+// Other programs' top-level windows. A request the system refuses is traced.
 class Win32WindowSystem final : public platform::WindowSystem {
 public:
+    explicit Win32WindowSystem(platform::Trace& trace) : trace_(trace) {}
+
     platform::WindowHandle findTopLevelWindow(const std::string& className) override;
     // An empty rectangle when the window is gone.
     platform::Rect windowRect(platform::WindowHandle window) override;
@@ -15,6 +18,11 @@ public:
     bool isMaximised(platform::WindowHandle window) override;
     void restore(platform::WindowHandle window, int width, int height) override;
     bool isHung(platform::WindowHandle window) override;
+    bool answers(platform::WindowHandle window, unsigned timeoutMs) override;
+    platform::Integrity integrityOf(platform::WindowHandle window) override;
+
+private:
+    platform::Trace& trace_;
 };
 
 }  // namespace win32

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "testing/win32/message_pump.h"
 
 namespace probe {
 namespace {
@@ -291,6 +293,32 @@ HeldHotkey::HeldHotkey(int modifiers, unsigned short virtualKey)
 
 HeldHotkey::~HeldHotkey() {
     if (held_) UnregisterHotKey(nullptr, heldHotkeyId);
+}
+
+namespace {
+
+NOTIFYICONDATAW notificationIcon(Window window, unsigned id) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = hwnd(window);
+    data.uID = id;
+    return data;
+}
+
+}  // namespace
+
+bool notificationIconShown(Window window, unsigned id) {
+    NOTIFYICONDATAW data = notificationIcon(window, id);
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+bool removeNotificationIcon(Window window, unsigned id) {
+    NOTIFYICONDATAW data = notificationIcon(window, id);
+    return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+}
+
+void broadcastTaskbarCreated() {
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
 }
 
 platform::Colour screenPixel(int x, int y) {

@@ -85,6 +85,13 @@ private:
     bool held_;
 };
 
+// The shell's notification area, as another program reaches it: whether it holds the icon of
+// that window and id (it takes a change only of an icon it has), the icon taken away as a shell
+// that starts again has lost it, and the message such a shell broadcasts.
+bool notificationIconShown(Window window, unsigned id);
+bool removeNotificationIcon(Window window, unsigned id);
+void broadcastTaskbarCreated();
+
 // The clipboard's text; empty when it holds none.
 std::string clipboardText();
 void setClipboardText(const std::string& text);

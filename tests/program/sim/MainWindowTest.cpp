@@ -192,6 +192,28 @@ TEST_F(MainWindowTest, TheTrayRoundTrips) {
     EXPECT_TRUE(sim.tray().mainWindowVisible());
 }
 
+// With no notification area to take the icon, the window stays where the user can reach it;
+// once the shell is back, the icon is added and the window goes to the tray as asked.
+TEST_F(MainWindowTest, ARefusedIconLeavesTheWindowOnScreenUntilTheShellIsBack) {
+    start();
+    sim.tray().refuseNextIcon();
+    form->SRColorButton2.userClick();
+    EXPECT_FALSE(form->inTray());
+    EXPECT_FALSE(sim.tray().iconShown());
+    EXPECT_TRUE(sim.tray().mainWindowVisible());
+
+    sim.tray().restartShell();
+    EXPECT_TRUE(form->inTray());
+    EXPECT_TRUE(sim.tray().iconShown());
+    EXPECT_FALSE(sim.tray().mainWindowVisible());
+
+    // In the tray already, a later restart of the shell leaves it there.
+    sim.tray().restartShell();
+    EXPECT_TRUE(form->inTray());
+    EXPECT_FALSE(sim.tray().mainWindowVisible());
+    EXPECT_EQ(sim.tray().addIconCalls(), 3);
+}
+
 TEST_F(MainWindowTest, ExitInTheTrayEndsTheProgramAndRemovesTheIcon) {
     start();
     form->SRColorButton2.userClick();

@@ -11,8 +11,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char* const FoundLine =
+const std::string FoundLine =
     "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)";
+const std::string BusyLine = FoundLine + " - PowerPoint is busy";
+const std::string NotRespondingLine = FoundLine + " - PowerPoint is busy, not responding";
+constexpr auto CtrlAlt =
+    platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 
 class PowerPointTrouble : public VantrelTest {
 protected:
@@ -49,13 +53,16 @@ protected:
 };
 
 // Windows gives a call up after five seconds; the poll then leaves PowerPoint alone for a
-// while, tries again, and shows it once it answers.
+// while, tries again, and shows it once it answers. Meanwhile the window says it is busy, not
+// that it should be started.
 TEST_F(PowerPointTrouble, AHangCostsOneTimedOutCallThenThePollBacksOff) {
     standin::PowerPointModel& model = startFound();
     model.hang(8000ms);
     sim.clock().advance(1000);  // the tick at 2000 meets the hang, which lasts until 10000
     EXPECT_EQ(sim.clock().now(), 7000u);
-    EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_TRUE(form->Panel1.visible());
     EXPECT_EQ(sim.clock().longestStall(), 5000u);
 
     sim.clock().advance(3000);
@@ -87,8 +94,9 @@ TEST_F(PowerPointTrouble, ABusyPowerPointIsAskedEveryOtherSecondAndShownWhenFree
     model.beBusy(8000ms);  // from 2000 to 10000
     sim.clock().advance(8000);
     EXPECT_EQ(askedBetween(2001, 9999), (std::vector<std::uint64_t>{3000, 5000, 7000, 9000}));
-    EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
-    EXPECT_FALSE(form->Panel1.visible());
+    EXPECT_EQ(form->Label1.caption(), BusyLine);
+    EXPECT_TRUE(form->Panel1.visible());
+    EXPECT_TRUE(form->pptimage.visible());
     sim.clock().advance(2000);
     EXPECT_EQ(form->Label1.caption(), FoundLine);
     EXPECT_EQ(sim.clock().longestStall(), 0u);
@@ -132,6 +140,123 @@ TEST_F(PowerPointTrouble, APowerPointItsUserClosedIsLetGo) {
     form->WMHotKey(2);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(model.visible());
+}
+
+// Windows cancels a call that waited five seconds, and the press that waited in the queue
+// meanwhile is handled right after it, well within a second of being made. PowerPoint's thread
+// is still stuck (a real PowerPoint's frame and automation share it): the press leaves it
+// alone instead of waiting out two more calls.
+TEST_F(PowerPointTrouble, APressQueuedBehindACancelledCallLeavesAStuckPowerPointAlone) {
+    standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    model.hang(20000ms);
+    sim.windows().freeze(sim.powerPointWindow());
+    sim.windows().reportHung(sim.powerPointWindow(), true);
+    sim.pressHotkeyAt(6500, CtrlAlt, 'N');
+    sim.clock().advance(1000);  // the tick at 2000 is cancelled at 7000; the press follows it
+    EXPECT_EQ(sim.clock().now(), 7000u);
+    EXPECT_EQ(sim.clock().longestStall(), 5000u);
+    EXPECT_EQ(calls.size(), 1u);  // the tick's first call, and nothing for the press
+    EXPECT_EQ(sim.trace().lines().back(),
+              "Slide step left out: PowerPoint has not answered since a call timed out");
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
+}
+
+// Once the frame answers again, a press goes to PowerPoint at once, while the poll is still
+// waiting out its pause.
+TEST_F(PowerPointTrouble, APressReachesAPowerPointThatRecoveredBeforeThePollAsksAgain) {
+    standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    const platform::WindowHandle frame = sim.powerPointWindow();
+    model.hang(6000ms);  // from the tick at 2000 until 8000; the tick is cancelled at 7000
+    sim.windows().freeze(frame);
+    sim.windows().reportHung(frame, true);
+    sim.clock().post(8000, [&](std::uint64_t) {
+        sim.windows().reportHung(frame, false);
+        sim.windows().thaw(frame);
+    });
+    sim.pressHotkeyAt(8500, CtrlAlt, 'N');
+    sim.clock().advance(7600);  // to 8600, before the poll asks again at 9000
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+    EXPECT_EQ(askedBetween(2001, 8600), (std::vector<std::uint64_t>{}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), std::make_pair(std::uint64_t{8500}, std::string("Run")));
+    EXPECT_EQ(sim.clock().longestStall(), 5000u);
+}
+
+// Turned away at once, a press costs one refused call and no wait: the second half would be
+// turned away too.
+TEST_F(PowerPointTrouble, ABusyPowerPointCostsAPressOneRefusedCall) {
+    standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    model.beBusy(5000ms);
+    calls.clear();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<std::uint64_t, std::string>>{{1000, "ActivePresentation"}}));
+    EXPECT_EQ(sim.clock().longestStall(), 0u);
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
+    EXPECT_NE(sim.trace().lines().back().find("Slide step 'next'"), std::string::npos);
+}
+
+// A hang of a minute: the pauses double from two seconds up to thirty while calls keep timing
+// out, the window says PowerPoint is busy all along, and the first tick after PowerPoint
+// answers again shows it.
+TEST_F(PowerPointTrouble, AMinuteLongHangIsAskedAfterLongerPausesAndShownAtTheFirstTickAfter) {
+    standin::PowerPointModel& model = startFound();
+    model.hang(60000ms);  // from the tick at 2000 until 62000
+    sim.clock().advance(60000);
+    EXPECT_EQ(askedBetween(2000, 61000),
+              (std::vector<std::uint64_t>{2000, 9000, 18000, 31000, 52000}));
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    sim.clock().advance(26000);  // to 87000: the pause after the call cancelled at 57000 ends
+    EXPECT_EQ(askedBetween(61001, 87000), (std::vector<std::uint64_t>{87000}));
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    sim.clock().advance(1000);
+    EXPECT_EQ(askedBetween(87001, 88000), (std::vector<std::uint64_t>{88000}));
+}
+
+// PowerPoint started as administrator (or Vantrel was, and PowerPoint not): the system keeps
+// its automation and its frame out of reach, and the window says how to mend it.
+TEST_F(PowerPointTrouble, APowerPointOfAnotherIntegrityLevelIsOutOfReachAndSaidSo) {
+    const std::pair<platform::Integrity, const char*> cases[] = {
+        {platform::Integrity::Higher,
+         "PowerPoint runs as administrator and Vantrel does not: start both the same way."},
+        {platform::Integrity::Lower,
+         "Vantrel runs as administrator and PowerPoint does not: start both the same way."},
+        {platform::Integrity::Same, "Please start PowerPoint!"},
+    };
+    startPowerPoint();
+    sim.automation().revoke(standin::SimWorld::powerPointProgId);  // out of this one's table
+    start();
+    for (const auto& [integrity, status] : cases) {
+        sim.windows().setIntegrity(sim.powerPointWindow(), integrity);
+        sim.clock().advance(1000);
+        EXPECT_EQ(form->Label1.caption(), status);
+        EXPECT_FALSE(form->Panel1.visible());
+        EXPECT_EQ(form->Label7.caption(), "");
+    }
+}
+
+// What the program swallows is traced, a lasting failure once.
+TEST_F(PowerPointTrouble, SwallowedFailuresAreTracedALastingOneOnce) {
+    standin::PowerPointModel& model = startFound();
+    sim.trace().clear();
+    model.closeAll();
+    sim.clock().advance(3000);
+    ASSERT_EQ(sim.trace().lines().size(), 1u);
+    EXPECT_EQ(sim.trace().lines()[0].rfind("Status tick: ", 0), 0u) << sim.trace().lines()[0];
+    EXPECT_NE(sim.trace().lines()[0].find("ActivePresentation"), std::string::npos);
+    EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
+
+    model.openPresentation("Keynote.pptx", 12);
+    sim.clock().advance(1000);
+    model.closeAll();
+    sim.clock().advance(1000);
+    EXPECT_EQ(sim.trace().lines().size(), 2u);  // once more after it was found in between
 }
 
 }  // namespace

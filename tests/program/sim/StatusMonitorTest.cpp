@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
             "version_refused",
             [](standin::PowerPointModel& m) { m.fail("Version", standin::Fault::Refused); }},
         NotFoundCase{
-            "count_rejected",
-            [](standin::PowerPointModel& m) { m.fail("Count", standin::Fault::CallRejected); }},
+            "count_server_gone",
+            [](standin::PowerPointModel& m) { m.fail("Count", standin::Fault::ServerGone); }},
         NotFoundCase{
             "slides_wrong_type",
             [](standin::PowerPointModel& m) { m.fail("Slides", standin::Fault::WrongType); }}),

@@ -90,3 +90,25 @@ TEST_F(MainWindowTest, TheTrayButtonTakesTheWindowOffTheScreenAndItKeepsWorking)
 }
 
 }  // namespace
+
+namespace {
+
+// Explorer that starts again has lost every icon and broadcasts TaskbarCreated: Vantrel adds its
+// own again.
+TEST_F(MainWindowTest, TheIconComesBackWhenTheShellStartsAgain) {
+    VantrelApp app;
+    probe::click(app.control("."));
+    ASSERT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
+    const auto iconShown = [&] { return probe::notificationIconShown(app.window(), 1); };
+    ASSERT_TRUE(probe::waitUntil(iconShown, 3s));
+
+    ASSERT_TRUE(probe::removeNotificationIcon(app.window(), 1));
+    ASSERT_FALSE(iconShown());
+    probe::broadcastTaskbarCreated();
+    EXPECT_TRUE(probe::waitUntil(iconShown, 3s));
+    EXPECT_FALSE(probe::isVisible(app.window()));
+    app.exit();
+    EXPECT_FALSE(iconShown());
+}
+
+}  // namespace

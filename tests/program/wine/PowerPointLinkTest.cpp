@@ -1,6 +1,8 @@
 // The real program beside the stand-in PowerPoint server: status, resizing and hotkeys.
 #include <algorithm>
+#include <iostream>
 
+#include "testing/win32/debug_output.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
@@ -163,6 +165,31 @@ TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSi
     EXPECT_TRUE(app.process().running());
     EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
     EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 2s));
+}
+
+// What Vantrel lets pass on purpose is said on the debugger's output, where a viewer of it
+// reads it: here a PowerPoint with no presentation open, each tick failing alike, said once.
+TEST_F(PowerPointLinkTest, WhatItLetsPassGoesToTheDebugOutputALastingFailureOnce) {
+    const probe::DebugOutput output;
+    testsupport::StandInProcess ppt({"--name",
+                                     "Microsoft PowerPoint",
+                                     "--version",
+                                     "16.0",
+                                     "--build",
+                                     "17328",
+                                     "--rect",
+                                     "60,40,800,600"});
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(NotFound, 3s));
+    probe::waitUntil([] { return false; }, 3s);  // three more ticks that fail alike
+    std::vector<std::string> ticks;
+    for (const std::string& line : output.linesOf(app.process().processId()))
+        if (line.rfind("Vantrel: Status tick: ", 0) == 0) ticks.push_back(line);
+    ASSERT_EQ(ticks.size(), 1u);
+    std::cout << "debug output: " << ticks[0] << "\n";
+    EXPECT_NE(ticks[0].find("'ActivePresentation'"), std::string::npos) << ticks[0];
+    EXPECT_NE(ticks[0].find("(HRESULT 0x"), std::string::npos) << ticks[0];
+    app.exit();
 }
 
 }  // namespace

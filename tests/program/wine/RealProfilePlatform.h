@@ -49,5 +49,6 @@ private:
                                  sim_.hotkeys(),
                                  sim_.clock(),
                                  sim_.tray(),
-                                 sim_.host()};
+                                 sim_.host(),
+                                 sim_.trace()};
 };

@@ -14,6 +14,8 @@ using platform::Variant;
 using standin::Fault;
 
 const char* const NotFound = "Please start PowerPoint!";
+const char* const FoundLine =
+    "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)";
 
 // A tick whose presentation line changed: the fourteen calls, then the five that compose it anew.
 const std::vector<std::string> TickCalls = powerpoint_calls::tickWithNewLine();
@@ -61,10 +63,16 @@ protected:
         EXPECT_FALSE(form->Panel1.visible());
         EXPECT_FALSE(form->pptimage.visible());
     }
+    // PowerPoint runs but turned the call away: what was shown stays, saying it is busy.
+    void expectBusy(const std::string& presentationLine) {
+        EXPECT_EQ(form->Label1.caption(), std::string(FoundLine) + " - PowerPoint is busy");
+        EXPECT_EQ(form->Label7.caption(), presentationLine);
+        EXPECT_EQ(OldPPTname, presentationLine);
+        EXPECT_TRUE(form->Panel1.visible());
+        EXPECT_TRUE(form->pptimage.visible());
+    }
     void expectFound(const std::string& presentationLine) {
-        EXPECT_EQ(
-            form->Label1.caption(),
-            "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)");
+        EXPECT_EQ(form->Label1.caption(), FoundLine);
         EXPECT_EQ(form->Label7.caption(), presentationLine);
         EXPECT_TRUE(form->Panel1.visible());
         EXPECT_TRUE(form->pptimage.visible());
@@ -73,7 +81,7 @@ protected:
 
 class TickFaults : public TickDisplay, public ::testing::WithParamInterface<CallFault> {};
 
-TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
+TEST_P(TickFaults, ResetTheDisplayOrSayBusyUntilTheNextTick) {
     const CallFault& c = GetParam();
     standin::PowerPointModel& model = startPowerPoint();
     start();
@@ -84,7 +92,11 @@ TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
     model.clearLog();
     failCall(model, c.call, c.fault);
     sim.clock().advance(1000);
-    expectReset();
+    const bool busy = c.fault == Fault::CallRejected;
+    if (busy)
+        expectBusy("Keynote.pptx (12 slides)");
+    else
+        expectReset();
     // The tick stopped at the failed call.
     const std::vector<std::string> upToTheFault(
         TickCalls.begin(), TickCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
@@ -92,12 +104,12 @@ TEST_P(TickFaults, ResetTheDisplayUntilTheNextTick) {
     EXPECT_NE(PowerPointApp, nullptr);
 
     model.onCall = nullptr;
-    if (c.fault == Fault::CallRejected) {
+    if (busy) {
         // Turned away: the next tick leaves PowerPoint alone.
         model.clearLog();
         sim.clock().advance(1000);
         EXPECT_TRUE(model.callLog().empty());
-        expectReset();
+        expectBusy("Keynote.pptx (12 slides)");
     }
     sim.clock().advance(1000);
     expectFound("Keynote.pptx (13 slides)");
@@ -173,12 +185,15 @@ TEST_P(SlideCommandFaults, StaySilentAndGoOnAsFarAsTheRulesSay) {
     if (raised) {
         expected.assign(SlideCalls.begin(),
                         SlideCalls.begin() + static_cast<std::ptrdiff_t>(c.call) + 1);
-        // A failure in the step itself still lets PowerPoint come up with the show.
-        if (c.call < 4) expected.insert(expected.end(), SlideCalls.begin() + 4, SlideCalls.end());
+        // A failure in the step itself still lets PowerPoint come up with the show, unless
+        // PowerPoint turned the step away: then the rest would be turned away too.
+        if (c.call < 4 && c.fault != Fault::CallRejected)
+            expected.insert(expected.end(), SlideCalls.begin() + 4, SlideCalls.end());
     }
     EXPECT_EQ(model.callLog(), expected);
     EXPECT_EQ(model.presentation(0).currentSlide, raised && c.call < 4 ? 5 : 6);
-    EXPECT_EQ(model.visible(), !(raised && c.call == 4));
+    EXPECT_EQ(model.visible(),
+              !(raised && (c.call == 4 || (c.call < 4 && c.fault == Fault::CallRejected))));
     EXPECT_TRUE(sim.application().boxes().empty());
     EXPECT_EQ(form->Label1.caption(), status);
     EXPECT_EQ(form->Label7.caption(), line);

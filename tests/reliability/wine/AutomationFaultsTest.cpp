@@ -1,6 +1,6 @@
 // PowerPoint failing one name of the status poll, or answering odd values, through the real
-// program: the status line resets (or shows the odd value exactly), the hotkeys stay silent, and
-// the program keeps answering.
+// program: the status line resets or says PowerPoint is busy (or shows the odd value exactly), the
+// hotkeys stay silent, and the program keeps answering.
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
@@ -52,13 +52,17 @@ const FaultRow FaultRows[] = {
     {"build", "wrongtype"},
 };
 
-TEST_F(AutomationFaults, EachFailingNameResetsTheStatusAndTheLinesComeBackAfterwards) {
+// A call turned away leaves the display as it was and says PowerPoint is busy; any other failure
+// resets it.
+TEST_F(AutomationFaults, EachFailingNameResetsTheStatusOrSaysBusyAndTheLinesComeBackAfterwards) {
     for (const FaultRow& row : FaultRows) {
         SCOPED_TRACE(std::string(row.name) + " " + row.kind);
         ppt->control()->call(
             "Fail", {Variant::text(row.name), Variant::text(row.kind), Variant::boolean(true)});
-        EXPECT_TRUE(statusBecomes(NotFound)) << statusLine(*app);
-        EXPECT_EQ(probe::findChildByText(app->window(), DeckLine), 0u);
+        const bool busy = std::string(row.kind) == "rejected";
+        EXPECT_TRUE(statusBecomes(busy ? FoundLine + " - PowerPoint is busy" : NotFound))
+            << statusLine(*app);
+        EXPECT_EQ(probe::findChildByText(app->window(), DeckLine) != 0u, busy);
         pressHotkeysAndExpectSilence();
 
         ppt->control()->call("ClearFaults");

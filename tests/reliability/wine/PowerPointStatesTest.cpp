@@ -166,10 +166,18 @@ TEST_F(PowerPointStates, BusyLeavesTheWindowAnsweringAndTheStatusComesBack) {
     ppt->clearLog();
     ppt->beBusy(std::chrono::milliseconds(static_cast<long long>(StateMs)));
     const double end = StandInProcess::counterMs() + StateMs;
+    // PowerPoint runs: the window keeps what it showed and says that it is busy.
+    std::string duringBusy;
     const Answering answering =
-        watchAnswers(app->window(), std::chrono::milliseconds(static_cast<long long>(StateMs)));
+        watchAnswers(app->window(),
+                     std::chrono::milliseconds(static_cast<long long>(StateMs)),
+                     [&](auto elapsed) {
+                         if (duringBusy.empty() && elapsed >= 3s) duringBusy = statusLine(*app);
+                     });
     report("busy", answering);
     EXPECT_TRUE(answering.always);
+    EXPECT_EQ(duringBusy, FoundLine + " - PowerPoint is busy");
+    EXPECT_NE(probe::findChildByText(app->window(), DeckLine), 0u);
     std::size_t turnedAway = 0;
     for (const StandInProcess::StampedCall& call : ppt->callStamps())
         if (call.ms < end) ++turnedAway;

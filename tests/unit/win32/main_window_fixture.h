@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include "platform/hotkey_field.h"
+#include "platform/sim/sim_trace.h"
 #include "platform/win32/application.h"
 #include "platform/win32/form_host.h"
 #include "platform/win32/hotkeys.h"
@@ -119,7 +120,8 @@ protected:
     win32::Win32Timers timers{main};
     win32::Win32Hotkeys hotkeys{main};
     RecordingNotificationArea shell;
-    win32::Win32Tray tray{main, shell};
+    sim::SimTrace trace;
+    win32::Win32Tray tray{main, trace, shell};
     win32::Win32FormHost host{main, application};
 
     Control form{"Form1", ControlKind::Form, nullptr};

@@ -1,9 +1,11 @@
 // The notification-area service: hiding the main window to the tray and bringing it back, what
 // the shell is told about the icon, and what its events do.
+#include <thread>
 #include <vector>
 
 #include "platform/win32/app_icon.h"
 #include "platform/win32/fixed_names.h"
+#include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {
@@ -15,12 +17,14 @@ protected:
     void TearDown() override { tray.removeIcon(); }
 
     // An icon event as the shell sends it with version 4: the point in wParam, the event in
-    // the low word of lParam; with the first protocol the mouse message is lParam itself.
+    // the low word of lParam; with the first protocol the mouse message is lParam itself. What
+    // the tray posted to itself is handled before this returns.
     void send(UINT event, platform::Point at, bool version4 = true) {
         SendMessageW(main.handle(),
                      win32::names::trayCallbackMessage,
                      MAKEWPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)),
                      version4 ? MAKELPARAM(event, win32::names::trayIconId) : event);
+        probe::pumpWaiting();
     }
 };
 
@@ -47,7 +51,8 @@ TEST_F(TrayTest, TheIconShowsTheTitleAsItsTipAndSpeaksTheCurrentProtocol) {
     EXPECT_EQ(added->uCallbackMessage, win32::names::trayCallbackMessage);
     EXPECT_EQ(added->uID, win32::names::trayIconId);
     EXPECT_EQ(added->hWnd, main.handle());
-    EXPECT_EQ(iconWidth(added->hIcon), win32::iconPixels(win32::IconSize::Small, 96));
+    // The size the notification area shows icons at, whatever the window's DPI.
+    EXPECT_EQ(iconWidth(added->hIcon), GetSystemMetrics(SM_CXSMICON));
     ASSERT_TRUE(shell.last(NIM_SETVERSION));
     EXPECT_EQ(shell.last(NIM_SETVERSION)->uVersion, static_cast<UINT>(NOTIFYICON_VERSION_4));
 
@@ -131,24 +136,80 @@ TEST_F(TrayTest, WithAnOlderShellTheMenuOpensAtTheCursor) {
     EXPECT_EQ(menus, 1);
 }
 
-TEST_F(TrayTest, TheIconFollowsTheWindowsDpi) {
+// The shell sends the icon's events as it likes, sent and input-synchronous among them; COM
+// cannot call out from inside those, and the menu's loop runs the timers' calls to PowerPoint.
+TEST_F(TrayTest, TheMenuOpensFromAPostedMessageOnceTheShellsCallHasReturned) {
     create();
     ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
-    RECT frame{};
-    GetWindowRect(main.handle(), &frame);
-    SendMessageW(
-        main.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&frame));
-    ASSERT_TRUE(shell.last(NIM_MODIFY));
-    EXPECT_EQ(iconWidth(shell.last(NIM_MODIFY)->hIcon), 24);
-    SendMessageW(
-        main.handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&frame));
-    EXPECT_EQ(iconWidth(shell.last(NIM_MODIFY)->hIcon), 16);
+    int menus = 0;
+    bool insideTheShellsCall = false;
+    tray.onMenuRequest = [&](platform::Point) {
+        ++menus;
+        insideTheShellsCall = InSendMessage() != FALSE;
+    };
+    SendMessageW(main.handle(),
+                 win32::names::trayCallbackMessage,
+                 MAKEWPARAM(100, 100),
+                 MAKELPARAM(WM_CONTEXTMENU, win32::names::trayIconId));
+    EXPECT_EQ(menus, 0);
+    probe::pumpWaiting();
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(insideTheShellsCall);
+}
+
+// Escape gives the keyboard back to the notification area; a choice does not.
+TEST_F(TrayTest, AMenuDismissedWithEscapeGivesTheFocusBackToTheNotificationArea) {
+    create();
+    host.showWindow();
+    ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
+    int chosen = 0;
+    platform::MenuItem item{"Restore1", "&Restore", [&] { ++chosen; }};
+    const std::vector<platform::MenuItem*> items{&item};
+    for (const bool dismiss : {true, false}) {
+        shell.told.clear();
+        std::thread keyboard([dismiss] {
+            Sleep(300);
+            if (dismiss) {
+                probe::pressKeys(0, VK_ESCAPE);
+            } else {
+                probe::pressKeys(0, VK_DOWN);
+                probe::pressKeys(0, VK_RETURN);
+            }
+        });
+        tray.showMenu(items, {200, 200});
+        keyboard.join();
+        probe::pumpWaiting();
+        EXPECT_EQ(shell.last(NIM_SETFOCUS) != nullptr, dismiss) << (dismiss ? "Escape" : "Enter");
+        EXPECT_EQ(chosen, dismiss ? 0 : 1);
+    }
+}
+
+// When Explorer starts again, the icon that showed is added again, and the program is told.
+TEST_F(TrayTest, TheIconIsAddedAgainWhenTheShellComesBack) {
+    create();
+    ASSERT_TRUE(tray.addIcon("Calvetta V2.4"));
+    int told = 0;
+    tray.onShellBack = [&] { ++told; };
+    shell.told.clear();
+    SendMessageW(main.handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    ASSERT_TRUE(shell.last(NIM_ADD));
+    EXPECT_EQ(std::wstring(shell.last(NIM_ADD)->szTip), L"Calvetta V2.4");
+    EXPECT_TRUE(tray.iconShown());
+    EXPECT_EQ(told, 1);
+
+    // A shell that refuses it now: the icon is gone, which the program can see.
+    shell.refused.insert(NIM_ADD);
+    SendMessageW(main.handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_FALSE(tray.iconShown());
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(trace.lines().empty());
 }
 
 // The system's own shell takes the icon as the tray describes it.
 TEST(TrayOnTheShell, TakesTheIconAndItsVersionAndLetsGoOfIt) {
     win32::MainWindow main;
-    win32::Win32Tray tray{main};
+    sim::SimTrace trace;
+    win32::Win32Tray tray{main, trace};
     const HWND window = CreateWindowExW(
         0, L"STATIC", L"tray owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window);

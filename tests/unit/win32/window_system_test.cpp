@@ -8,7 +8,7 @@ class WindowSystemTest : public MainWindowFixture {};
 
 TEST_F(WindowSystemTest, WindowSystemFindsMeasuresAndMovesTopLevelWindows) {
     create();
-    win32::Win32WindowSystem windows;
+    win32::Win32WindowSystem windows{trace};
     const platform::WindowHandle handle = windows.findTopLevelWindow("TForm1");
     ASSERT_EQ(reinterpret_cast<HWND>(handle), main.handle());
     EXPECT_EQ(windows.findTopLevelWindow("pptFrameClass-none"), 0u);
