@@ -1,9 +1,7 @@
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "platform/automation.h"
 #include "platform/errors.h"
@@ -114,11 +112,12 @@ std::string Variant::toText() const {
         case Type::Boolean: return asBoolean() ? "True" : "False";
         case Type::Integer: return std::to_string(asInteger());
         case Type::Double: {
-            // Fifteen significant digits, shortest form, as VariantChangeType writes a double.
-            std::ostringstream text;
-            text.imbue(std::locale::classic());
-            text << std::setprecision(15) << asDouble();
-            return text.str();
+            // Fifteen significant digits, shortest form, as VariantChangeType writes a double. A
+            // stream would link the C++ library's locales into the exe, more than doubling it.
+            char buffer[32];
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): see above
+            std::snprintf(buffer, sizeof buffer, "%.15g", asDouble());
+            return buffer;
         }
         case Type::Text: return asText();
         case Type::Object: break;
