@@ -38,7 +38,8 @@ protected:
         ASSERT_NE(height, 0u);
         // Each test returns at once when this skips it (IsSkipped()).
         if (!probe::bringToForeground(app->window()))
-            GTEST_SKIP() << "the desktop refused the foreground to the test: the keys pressed "
+            GTEST_SKIP() << probe::skip::Foreground
+                         << "the desktop refused the foreground to the test: the keys pressed "
                             "would not reach Vantrel";
         ASSERT_TRUE(probe::waitUntil([&] { return focused() != 0; }, 3s));
     }
@@ -200,7 +201,8 @@ TEST_F(KeyboardAndScreenReadersTest, ExtendedKeysFromTheSettingsShowAsThemselves
 
     // Registered without the flag: Ctrl+Alt+Left steps the show.
     if (!probe::bringToForeground(ppt->frame()))
-        GTEST_SKIP() << "the desktop refused the foreground to the test: the hotkey would not be "
+        GTEST_SKIP() << probe::skip::Foreground
+                     << "the desktop refused the foreground to the test: the hotkey would not be "
                         "pressed in another program";
     probe::pressKeys(CtrlAlt, VkLeft);
     EXPECT_TRUE(

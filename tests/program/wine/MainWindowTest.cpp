@@ -54,7 +54,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
 TEST_F(MainWindowTest, HeaderBodyCardsAndFooterHaveTheirColours) {
     VantrelApp app;
     if (!probe::bringToForeground(app.window()))
-        GTEST_SKIP() << "the desktop refused the foreground to the test: another window may "
+        GTEST_SKIP() << probe::skip::Foreground
+                     << "the desktop refused the foreground to the test: another window may "
                         "cover Vantrel's, whose pixels are read from the screen";
     ASSERT_TRUE(app.waitForText("Please start PowerPoint!"));
     probe::waitUntil([] { return false; }, 500ms);  // let it paint

@@ -9,7 +9,8 @@
 namespace {
 
 // Why a test of the hotkeys pressed in another program cannot go on.
-constexpr char HotkeysNotFromAnotherProgram[] =
+const std::string HotkeysNotFromAnotherProgram =
+    std::string(probe::skip::Foreground) +
     "the desktop refused the foreground to the test: the hotkeys would not be pressed in another "
     "program";
 
@@ -117,8 +118,9 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     const unsigned short ctrlAltM = (0x02 /* Ctrl */ | 0x04 /* Alt */) << 8 | 'M';
     for (int attempt = 0; attempt < 5 && probe::hotkeyOf(field) != ctrlAltM; ++attempt) {
         if (!probe::bringToForeground(app.window()))
-            GTEST_SKIP() << "the desktop refused the foreground to the test: the keys typed would "
-                            "not reach Vantrel's field";
+            GTEST_SKIP() << probe::skip::Foreground
+                         << "the desktop refused the foreground to the test: the keys typed "
+                            "would not reach Vantrel's field";
         probe::click(field);
         probe::waitUntil([] { return false; }, 300ms);
         probe::pressKeys(CtrlAlt, 'M');

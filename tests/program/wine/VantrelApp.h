@@ -11,6 +11,7 @@
 
 #include "testing/win32/message_pump.h"
 #include "testing/win32/program_process.h"
+#include "testing/win32/skip_reasons.h"
 #include "testing/win32/ui_probe.h"
 #include "platform/win32/shell.h"
 

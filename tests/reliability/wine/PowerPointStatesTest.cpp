@@ -310,7 +310,8 @@ TEST_F(PowerPointStates, AHeldCombinationStepsTheShowOnceOnWindowsAndAtMostPerKe
     constexpr int Downs = 6;
     start();
     if (!probe::bringToForeground(ppt->frame()))
-        GTEST_SKIP() << "the desktop refused the foreground to the test: the combination would "
+        GTEST_SKIP() << probe::skip::Foreground
+                     << "the desktop refused the foreground to the test: the combination would "
                         "not be held in another program";
     ppt->clearLog();
     probe::holdKeys(CtrlAlt, 'N', Downs, 50ms);

@@ -65,7 +65,8 @@ TEST_F(SaveFailures, AReadOnlyFile) {
     probe::setReadOnly(file, true);
     if (probe::canOpenForWriting(file)) {
         probe::setReadOnly(file, false);
-        GTEST_SKIP() << "the read-only attribute does not stop writes here (Wine run as root)";
+        GTEST_SKIP() << probe::skip::WineAsRoot
+                     << "the read-only attribute does not stop writes here";
     }
     VantrelApp app;
     changeWidthAndSave(app);

@@ -16,6 +16,7 @@
 #include "testing/standin_server/standin_process.h"
 #include "testing/win32/child_process.h"
 #include "testing/win32/host.h"
+#include "testing/win32/skip_reasons.h"
 #include "testing/win32/test_handles.h"
 
 namespace {
@@ -196,7 +197,8 @@ TEST(RegistrationOnAFreeName, GoesWhereCOMReadsAndLeavesNothingBehind) {
 // was. Elsewhere there is nothing to refuse.
 TEST(RegistrationOfPowerPoint, HeldByAnotherStaysThroughARefusedStartAKillAndAnUnregister) {
     if (!standin::registeredToAnother(standin::powerPointProgId))
-        GTEST_SKIP() << "no other program is registered as PowerPoint.Application here";
+        GTEST_SKIP() << probe::skip::OtherPowerPoint
+                     << "no other program is registered as PowerPoint.Application here";
     const auto before = registrationOf(standin::powerPointProgId);
     try {
         testsupport::StandInProcess ppt;
