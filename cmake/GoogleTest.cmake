@@ -51,8 +51,9 @@ function(vt_add_gtest target)
       set(fixture PROPERTIES FIXTURES_REQUIRED ${vt_FIXTURE})
     endif()
     # A parameterised case is named by its generator; without NO_PRETTY_VALUES CMake would add
-    # gtest's printout of the parameter to the name.
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    # gtest's printout of the parameter to the name. Listing runs the test program's main, which
+    # starts COM first; CTest's 5 s for it is short on a loaded machine.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          TEST_FILTER ${vt_GTEST_FILTER} ${fixture})
   endif()
 endfunction()

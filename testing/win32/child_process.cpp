@@ -44,19 +44,38 @@ struct ChildProcess::Handles {
     DWORD id = 0;
 };
 
-ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::string>& args)
+ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::string>& args,
+                           const std::string& outputFile)
     : handles_(std::make_unique<Handles>()) {
     std::wstring commandLine = quotedArgument(win32::widen(exePath));
     for (const std::string& arg : args) commandLine += L" " + quotedArgument(win32::widen(arg));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    win32::KernelHandle output;
+    if (!outputFile.empty()) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE file = CreateFileW(win32::widen(outputFile).c_str(),
+                                  GENERIC_WRITE,
+                                  FILE_SHARE_READ,
+                                  &inherited,
+                                  CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL,
+                                  nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            throw platform::Error("Cannot make " + outputFile + " (error " +
+                                  std::to_string(GetLastError()) + ")");
+        output.reset(file);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = startup.hStdError = output.get();
+    }
     PROCESS_INFORMATION info{};
     // Suspended until it is in the job, so that nothing it starts can escape the job.
     if (!CreateProcessW(nullptr,
                         commandLine.data(),
                         nullptr,
                         nullptr,
-                        FALSE,
+                        output ? TRUE : FALSE,
                         CREATE_SUSPENDED,
                         nullptr,
                         nullptr,

@@ -17,8 +17,11 @@ std::wstring quotedArgument(const std::wstring& argument);
 // starts outlives this object or the process that made it. The header names no Windows type.
 class ChildProcess {
 public:
-    // Raises platform::Error when the program cannot be started.
-    ChildProcess(const std::string& exePath, const std::vector<std::string>& args);
+    // Raises platform::Error when the program cannot be started. With an output file, the
+    // program's standard output and error go there (the file is made anew) instead of this
+    // process's.
+    ChildProcess(const std::string& exePath, const std::vector<std::string>& args,
+                 const std::string& outputFile = {});
     // Kills the process if it still runs.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

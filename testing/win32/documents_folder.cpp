@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <cwctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "testing/win32/scratch.h"
+#include "testing/win32/throwaway_machine.h"
 
 namespace probe {
 namespace {
@@ -22,11 +20,19 @@ const wchar_t* const ShellFolders =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 const wchar_t* const Keys[] = {UserShellFolders, ShellFolders};
 const wchar_t* const ValueName = L"Personal";
-const wchar_t* const BackupName = L"documents-folder.backup";
+
+// The saved copy, in the user's own part of the registry: each key's value under the key's
+// name, absent where the user had none, and last the scratch folder the redirect points into,
+// so that a copy without it was never complete and nothing was redirected.
+const wchar_t* const TestsKey = L"Software\\Vantrel Tests";
+const wchar_t* const BackupKey = L"Software\\Vantrel Tests\\Documents folder";
+const wchar_t* const BackupNames[] = {L"User Shell Folders", L"Shell Folders"};
+const wchar_t* const RedirectedInto = L"Redirected into";
+
 const wchar_t* const MutexName = L"Local\\Vantrel.Tests.DocumentsFolder";
 constexpr DWORD MutexWaitMs = 15 * 60 * 1000;
 
-// One value of a key as it was: whether it was there, its type and its bytes.
+// One value as it was: whether it was there, its type and its bytes.
 struct Value {
     bool present = false;
     DWORD type = REG_NONE;
@@ -34,57 +40,48 @@ struct Value {
 };
 using Values = std::vector<Value>;  // one per key, in the order of Keys
 
-Value readValue(const wchar_t* key) {
+Value readValue(const wchar_t* key, const wchar_t* name) {
     Value value;
     DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER,
-                     key,
-                     ValueName,
-                     RRF_RT_ANY | RRF_NOEXPAND,
-                     &value.type,
-                     nullptr,
-                     &size) != ERROR_SUCCESS)
+    const DWORD flags = RRF_RT_ANY | RRF_NOEXPAND;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, flags, &value.type, nullptr, &size) !=
+        ERROR_SUCCESS)
         return {};
     value.bytes.resize(size);
-    if (RegGetValueW(HKEY_CURRENT_USER,
-                     key,
-                     ValueName,
-                     RRF_RT_ANY | RRF_NOEXPAND,
-                     &value.type,
-                     value.bytes.data(),
-                     &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, flags, &value.type, value.bytes.data(), &size) !=
+        ERROR_SUCCESS)
         return {};
     value.bytes.resize(size);
     value.present = true;
     return value;
 }
 
-void writeValue(const wchar_t* key, const Value& value) {
+void writeValue(const wchar_t* key, const wchar_t* name, const Value& value) {
     LONG status = ERROR_SUCCESS;
     if (!value.present) {
-        status = RegDeleteKeyValueW(HKEY_CURRENT_USER, key, ValueName);
+        status = RegDeleteKeyValueW(HKEY_CURRENT_USER, key, name);
         if (status == ERROR_FILE_NOT_FOUND) status = ERROR_SUCCESS;
     } else {
         status = RegSetKeyValueW(HKEY_CURRENT_USER,
                                  key,
-                                 ValueName,
+                                 name,
                                  value.type,
                                  value.bytes.data(),
                                  static_cast<DWORD>(value.bytes.size()));
     }
     if (status != ERROR_SUCCESS)
-        throw platform::Error("Cannot write Personal under " + win32::narrow(key) + " (error " +
-                              std::to_string(status) + ")");
+        throw platform::Error("Cannot write " + win32::narrow(name) + " under " +
+                              win32::narrow(key) + " (error " + std::to_string(status) + ")");
 }
 
 Values readValues() {
     Values values;
-    for (const wchar_t* key : Keys) values.push_back(readValue(key));
+    for (const wchar_t* key : Keys) values.push_back(readValue(key, ValueName));
     return values;
 }
 
 void writeValues(const Values& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) writeValue(Keys[i], values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) writeValue(Keys[i], ValueName, values[i]);
 }
 
 Value pathValue(const std::filesystem::path& folder) {
@@ -93,9 +90,8 @@ Value pathValue(const std::filesystem::path& folder) {
     return {true, REG_SZ, std::vector<BYTE>(bytes, bytes + (text.size() + 1) * sizeof(wchar_t))};
 }
 
-// The Documents folder the system names now, its variables expanded.
-std::filesystem::path currentDocuments() {
-    const Value value = readValue(UserShellFolders);
+// A REG_SZ or REG_EXPAND_SZ value's text, its variables expanded.
+std::filesystem::path pathOf(const Value& value) {
     if (!value.present || value.bytes.size() < sizeof(wchar_t)) return {};
     const std::wstring text(reinterpret_cast<const wchar_t*>(value.bytes.data()),
                             value.bytes.size() / sizeof(wchar_t) - 1);
@@ -106,64 +102,28 @@ std::filesystem::path currentDocuments() {
     return length ? std::filesystem::path(expanded.c_str()) : std::filesystem::path();
 }
 
-// The saved copy: a line per key, "present type x" and the bytes in hexadecimal.
-void saveBackup(const std::filesystem::path& file, const Values& values) {
-    std::ostringstream text;
-    for (const Value& value : values) {
-        text << value.present << ' ' << value.type << " x";
-        static const char digits[] = "0123456789abcdef";
-        for (BYTE b : value.bytes) text << digits[b >> 4] << digits[b & 15];
-        text << '\n';
-    }
-    const std::filesystem::path partial = file.wstring() + L".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        if (!out.flush()) throw platform::Error("Cannot write " + partial.u8string());
-    }
-    std::filesystem::rename(partial, file);
+void removeBackup() {
+    const LONG status = RegDeleteTreeW(HKEY_CURRENT_USER, BackupKey);
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+        throw platform::Error("Cannot remove HKCU\\" + win32::narrow(BackupKey) + " (error " +
+                              std::to_string(status) + ")");
+    RegDeleteKeyW(HKEY_CURRENT_USER, TestsKey);  // only if nothing else of the tests is there
 }
 
-bool loadBackup(const std::filesystem::path& file, Values& values) {
-    std::ifstream in(file, std::ios::binary);
-    Values loaded;
-    std::string line;
-    while (loaded.size() < std::size(Keys) && std::getline(in, line)) {
-        std::istringstream fields(line);
-        Value value;
-        std::string hex;
-        fields >> value.present >> value.type >> hex;
-        if (fields.fail() || hex.empty() || hex[0] != 'x') return false;
-        for (std::size_t i = 1; i + 1 < hex.size(); i += 2)
-            value.bytes.push_back(static_cast<BYTE>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-        loaded.push_back(std::move(value));
-    }
-    if (loaded.size() != std::size(Keys)) return false;
-    values = std::move(loaded);
+void saveBackup(const Values& values, const std::filesystem::path& redirectedInto) {
+    removeBackup();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i].present) writeValue(BackupKey, BackupNames[i], values[i]);
+    writeValue(BackupKey, RedirectedInto, pathValue(std::filesystem::absolute(redirectedInto)));
+}
+
+// False when there is no complete copy.
+bool loadBackup(Values& values, std::filesystem::path& redirectedInto) {
+    redirectedInto = pathOf(readValue(BackupKey, RedirectedInto));
+    if (redirectedInto.empty()) return false;
+    values.clear();
+    for (const wchar_t* name : BackupNames) values.push_back(readValue(BackupKey, name));
     return true;
-}
-
-// The saved copy of a scratch folder that holds the folder: found by going up from it.
-std::filesystem::path backupHolding(const std::filesystem::path& folder) {
-    if (folder.empty()) return {};
-    for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(at / BackupName, error)) return at / BackupName;
-        if (at == at.root_path()) break;
-    }
-    return {};
-}
-
-std::wstring folded(const std::filesystem::path& path) {
-    std::wstring text = std::filesystem::absolute(path).lexically_normal().wstring();
-    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-    return text;
-}
-
-bool inside(const std::filesystem::path& folder, const std::filesystem::path& root) {
-    const std::wstring a = folded(folder), b = folded(root);
-    return a.size() > b.size() && a.compare(0, b.size(), b) == 0 &&
-           (a[b.size()] == L'\\' || a[b.size()] == L'/');
 }
 
 int overrides = 0;  // living in this process
@@ -172,30 +132,30 @@ int overrides = 0;  // living in this process
 
 struct DocumentsFolderOverride::Saved {
     win32::KernelHandle mutex;  // the first override only
-    std::filesystem::path backup;
+    bool first = false;
     Values previous;
 };
 
 DocumentsFolderOverride::DocumentsFolderOverride(const std::filesystem::path& folder)
     : saved_(std::make_unique<Saved>()) {
-    if (!inside(folder, scratchFolder()))
-        throw platform::Error("The Documents folder of a test must be inside " +
-                              scratchFolder().u8string() + ", not " + folder.u8string());
+    if (!throwawayMachine()) throw platform::Error(notThrowawayReason());
+    requireInsideScratch(folder);
     if (overrides == 0) {
         saved_->mutex.reset(CreateMutexW(nullptr, FALSE, MutexName));
         if (!saved_->mutex) throw platform::Error("Cannot make the Documents folder's mutex");
         const DWORD waited = WaitForSingleObject(saved_->mutex.get(), MutexWaitMs);
         if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED)
             throw platform::Error("Another test run kept the Documents folder too long");
-        // A run killed while it pointed the folder elsewhere left the user's values beside it.
+        // A run killed while it pointed the folder elsewhere left the user's values saved.
         restoreDocumentsFolder();
-        saved_->backup = scratchFolder() / BackupName;
+        saved_->previous = readValues();
+        saveBackup(saved_->previous, scratchFolder());
+        saved_->first = true;
+    } else {
+        saved_->previous = readValues();
     }
-    saved_->previous = readValues();
-    if (!saved_->backup.empty()) saveBackup(saved_->backup, saved_->previous);
     std::filesystem::create_directories(folder);
-    const Value value = pathValue(std::filesystem::absolute(folder));
-    writeValues(Values(std::size(Keys), value));
+    writeValues(Values(std::size(Keys), pathValue(std::filesystem::absolute(folder))));
     ++overrides;
 }
 
@@ -203,20 +163,28 @@ DocumentsFolderOverride::~DocumentsFolderOverride() {
     --overrides;
     try {
         writeValues(saved_->previous);
-        if (!saved_->backup.empty()) std::filesystem::remove(saved_->backup);
+        if (saved_->first) removeBackup();
     } catch (const std::exception&) {
-        // The saved copy stays for the cleanup to put back.
+        // The saved copy stays for the cleanup, or the next run, to put back.
     }
     if (saved_->mutex) ReleaseMutex(saved_->mutex.get());
 }
 
+bool DocumentsFolderOverride::active() { return overrides > 0; }
+
 bool restoreDocumentsFolder() {
-    const std::filesystem::path backup = backupHolding(currentDocuments());
     Values values;
-    if (backup.empty() || !loadBackup(backup, values)) return false;
-    writeValues(values);
-    std::filesystem::remove(backup);
-    return true;
+    std::filesystem::path redirectedInto;
+    if (!loadBackup(values, redirectedInto)) {
+        removeBackup();  // begun and never finished: nothing was redirected
+        return false;
+    }
+    const bool redirected =
+        insideFolder(pathOf(readValue(UserShellFolders, ValueName)), redirectedInto) ||
+        insideFolder(pathOf(readValue(ShellFolders, ValueName)), redirectedInto);
+    if (redirected) writeValues(values);
+    removeBackup();
+    return redirected;
 }
 
 }  // namespace probe

@@ -9,6 +9,8 @@ namespace probe::skip {
 constexpr const char* Foreground = "[foreground] ";
 // The test needs another program registered as PowerPoint.Application.
 constexpr const char* OtherPowerPoint = "[other PowerPoint] ";
+// The test would change the user's settings, and this machine is not one to change.
+constexpr const char* ThrowawayMachine = "[throwaway machine] ";
 // Under Wine run as root, the file system lets every write through.
 constexpr const char* WineAsRoot = "[Wine as root] ";
 

@@ -22,10 +22,11 @@ std::string described(probe::Window w) {
     return cls + " " + probe::windowText(w);
 }
 
-class KeyboardAndScreenReadersTest : public ::testing::Test {
+class KeyboardAndScreenReadersTest : public ProgramTest {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(paths::settingsFolder());
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
     }
 

@@ -3,10 +3,7 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
-};
+using MainWindowTest = ProgramTest;
 
 TEST_F(MainWindowTest, ClientAreaAndFrame) {
     VantrelApp app;

@@ -18,10 +18,7 @@ std::vector<std::string> standInArgs(std::vector<std::string> extra = {}) {
     return args;
 }
 
-class ModernWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
-};
+using ModernWindowsTest = ProgramTest;
 
 TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
     const std::string manifest = probe::embeddedManifest(VT_VANTREL_EXE);
@@ -93,6 +90,7 @@ class AtHighDpiTest : public ModernWindowsTest {
 protected:
     void SetUp() override {
         ModernWindowsTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_EQ(win32::screenDpi(), 144) << "this environment's screen is not at 150 %";
         probe::usePhysicalPixels();
     }

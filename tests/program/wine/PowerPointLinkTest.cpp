@@ -14,10 +14,8 @@ const std::string HotkeysNotFromAnotherProgram =
     "the desktop refused the foreground to the test: the hotkeys would not be pressed in another "
     "program";
 
-class PowerPointLinkTest : public ::testing::Test {
+class PowerPointLinkTest : public ProgramTest {
 protected:
-    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
-
     static int currentSlide(const testsupport::StandInProcess& ppt) {
         return static_cast<int>(ppt.control()->get("CurrentSlide").toInt64());
     }

@@ -5,6 +5,7 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
+#include "testing/win32/scratch.h"
 
 // The program on the simulated platform, except that settings files are real files in a scratch
 // Documents folder, read and written by the system's profile functions.
@@ -12,9 +13,15 @@ class RealProfilePlatform {
 public:
     explicit RealProfilePlatform(std::filesystem::path documents)
         : documents_(std::move(documents)), shell_(documents_.u8string()) {
-        std::filesystem::remove_all(documents_);
+        probe::removeInsideScratch(documents_);
     }
-    ~RealProfilePlatform() { std::filesystem::remove_all(documents_); }
+    ~RealProfilePlatform() {
+        try {
+            probe::removeInsideScratch(documents_);
+        } catch (const std::exception&) {
+            // What the test could not remove stays in the scratch folder.
+        }
+    }
     RealProfilePlatform(const RealProfilePlatform&) = delete;
     RealProfilePlatform& operator=(const RealProfilePlatform&) = delete;
 

@@ -4,10 +4,7 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
-};
+using StartupTest = ProgramTest;
 
 TEST_F(StartupTest, FirstStartShowsTheTitleCreatesTheFolderAndWritesNothing) {
     VantrelApp app;
@@ -50,7 +47,7 @@ TEST_F(StartupTest, SaveWritesTheSettingsAndTheNextStartReadsThem) {
 TEST_F(StartupTest, ANonAsciiDocumentsFolderHoldsTheSettings) {
     const std::string documents =
         probe::scratchFolder().u8string() + "\\J\xC3\xBCrgen \xE6\x96\x87\xE6\xA1\xA3";
-    std::filesystem::remove_all(std::filesystem::u8path(documents));
+    probe::removeInsideScratch(std::filesystem::u8path(documents));
     const probe::DocumentsFolderOverride override(std::filesystem::u8path(documents));
     ASSERT_EQ(win32::Win32Shell().documentsFolder(), documents);
     paths::write(std::filesystem::u8path(documents + "\\Vantrel\\Vantrel.ini"),

@@ -9,22 +9,27 @@
 #include <sstream>
 #include <string>
 
+#include "platform/win32/shell.h"
+#include "testing/win32/documents_folder.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/program_process.h"
+#include "testing/win32/scratch.h"
 #include "testing/win32/skip_reasons.h"
+#include "testing/win32/throwaway_machine.h"
 #include "testing/win32/ui_probe.h"
-#include "platform/win32/shell.h"
 
 using namespace std::chrono_literals;
 
-// The real Vantrel.exe, started for one test and found by its window.
+// The real Vantrel.exe, started for one test and found by its window. It reads and writes the
+// settings in the Documents folder, so it starts only while that is the run's own: a test that
+// did not make sure of it fails here, before the program touches the user's folder.
 class VantrelApp {
 public:
     VantrelApp() : VantrelApp([](probe::ProgramProcess&) {}) {}
     // Start-up may show a message box before the window appears: `beforeWindow` runs once the
     // process has started, before the window is looked for.
     explicit VantrelApp(const std::function<void(probe::ProgramProcess&)>& beforeWindow)
-        : process_(VT_VANTREL_EXE) {
+        : process_(startable()) {
         beforeWindow(process_);
         window_ = process_.waitForWindow("TForm1", 20s);
         if (!window_) throw std::runtime_error("Vantrel's window did not appear");
@@ -54,6 +59,15 @@ public:
     }
 
 private:
+    static std::string startable() {
+        if (!probe::DocumentsFolderOverride::active())
+            throw std::runtime_error(
+                "Vantrel is started only while the Documents folder is the "
+                "run's own: " +
+                probe::notThrowawayReason());
+        return VT_VANTREL_EXE;
+    }
+
     probe::ProgramProcess process_;
     probe::Window window_ = 0;
 };
@@ -73,9 +87,26 @@ inline std::string read(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+// Only inside the run's scratch folder: anywhere else it raises and writes nothing.
 inline void write(const std::filesystem::path& file, const std::string& bytes) {
+    probe::requireInsideScratch(file);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The settings folder goes, as on a first start; only where it is the run's own.
+inline void clearSettingsFolder() { probe::removeInsideScratch(settingsFolder()); }
+
 }  // namespace paths
+
+// A test of the real program: it runs only while the user's Documents folder is the run's own
+// (the test main points it into the scratch folder on a throwaway machine; elsewhere the test
+// skips, saying why), and starts without a settings folder. A fixture of its own calls this
+// SetUp first and returns when it skipped.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!probe::DocumentsFolderOverride::active()) GTEST_SKIP() << probe::notThrowawayReason();
+        paths::clearSettingsFolder();
+    }
+};

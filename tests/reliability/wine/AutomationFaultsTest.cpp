@@ -7,10 +7,11 @@ namespace {
 
 using platform::Variant;
 
-class AutomationFaults : public ::testing::Test {
+class AutomationFaults : public ProgramTest {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(paths::settingsFolder());
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
         ppt->control()->put("SlideShowRunning", Variant::boolean(true));
         app = std::make_unique<VantrelApp>();

@@ -8,10 +8,11 @@ namespace {
 
 const platform::Rect SizedFrame{60, 40, 1248, 760};  // 1188 by 720 at the stand-in's corner
 
-class BadTyping : public ::testing::Test {
+class BadTyping : public ProgramTest {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(paths::settingsFolder());
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
         app = std::make_unique<VantrelApp>();
         ASSERT_TRUE(app->waitForText(FoundLine, 3s));

@@ -8,8 +8,9 @@ namespace {
 
 constexpr int Cycles = 50;
 
-TEST(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusComesBack) {
-    std::filesystem::remove_all(paths::settingsFolder());
+using PowerPointKilled = ProgramTest;
+
+TEST_F(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusComesBack) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);

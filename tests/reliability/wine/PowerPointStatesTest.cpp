@@ -59,10 +59,8 @@ Answering watchAnswers(probe::Window window, std::chrono::milliseconds duration,
     return answering;
 }
 
-class PowerPointStates : public ::testing::Test {
+class PowerPointStates : public ProgramTest {
 protected:
-    void SetUp() override { std::filesystem::remove_all(paths::settingsFolder()); }
-
     // PowerPoint with a running show.
     void startPowerPoint(const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args = standInArgs();

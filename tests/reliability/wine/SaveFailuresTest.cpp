@@ -14,16 +14,19 @@ const std::string After =
     "80\r\nModifiers2=3\r\n"
     "height=720\r\n";
 
-class SaveFailures : public ::testing::Test {
+class SaveFailures : public ProgramTest {
 protected:
     // The program inherits this process's current folder, the scratch folder.
     void SetUp() override {
-        std::filesystem::remove_all(paths::settingsFolder());
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         paths::write(paths::settingsFile(), Before);
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(probe::scratchFolder());
     }
-    void TearDown() override { std::filesystem::current_path(previousFolder_); }
+    void TearDown() override {
+        if (!previousFolder_.empty()) std::filesystem::current_path(previousFolder_);
+    }
     std::filesystem::path previousFolder_;
 
     // Changes the width from 1000 to 1100 and clicks the save picture.
@@ -92,7 +95,7 @@ TEST_F(SaveFailures, AFileHeldOpenWithoutSharing) {
 
 // A file named like the settings folder: neither the folder nor the settings file can be made.
 TEST_F(SaveFailures, AFileWhereTheSettingsFolderShouldBe) {
-    std::filesystem::remove_all(paths::settingsFolder());
+    paths::clearSettingsFolder();
     paths::write(paths::settingsFolder(), "not a folder");
     VantrelApp app;
     probe::setText(app.controlOfClass("Edit", "1188"), "1100");
@@ -100,7 +103,7 @@ TEST_F(SaveFailures, AFileWhereTheSettingsFolderShouldBe) {
     expectRefusedSave(app, paths::settingsFile().u8string());
     EXPECT_EQ(paths::read(paths::settingsFolder()), "not a folder");
 
-    std::filesystem::remove(paths::settingsFolder());
+    probe::removeInsideScratch(paths::settingsFolder());
     saveAgainAndExpectTheFile(app, paths::settingsFile(), Fresh);
     app.exit();
 }
@@ -115,12 +118,12 @@ TEST_F(SaveFailures, ADocumentsFolderRemovedAfterStart) {
         probe::scratchFolder().root_path() / "Vantrel" / "Vantrel.ini";
     const bool driveFileBefore = std::filesystem::exists(driveFile);
     const std::string driveFileText = paths::read(driveFile);
-    std::filesystem::remove_all(documents);
+    probe::removeInsideScratch(documents);
     {
         const probe::DocumentsFolderOverride override(documents);
         paths::write(documents / "Vantrel" / "Vantrel.ini", Before);
         VantrelApp app;
-        std::filesystem::remove_all(documents);
+        probe::removeInsideScratch(documents);
         changeWidthAndSave(app);
         EXPECT_EQ(waitForMessageBox(app),
                   "Unable to find the Documents folder; the settings cannot be saved.");

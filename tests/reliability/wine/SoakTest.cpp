@@ -57,9 +57,10 @@ void changePowerPoint(const testsupport::StandInProcess& ppt, int step) {
     }
 }
 
-TEST(Soak, HandleCountsStayFlatWhilePowerPointChanges) {
+using Soak = ProgramTest;
+
+TEST_F(Soak, HandleCountsStayFlatWhilePowerPointChanges) {
     const std::chrono::seconds length = soakLength();
-    std::filesystem::remove_all(paths::settingsFolder());
     testsupport::StandInProcess ppt(standInArgs());
     VantrelApp app;
     ASSERT_TRUE(app.waitForText(FoundLine, 3s));

@@ -1,0 +1,45 @@
+#include "testing/win32/throwaway_machine.h"
+
+#include <windows.h>
+
+#include "platform/ascii_case.h"
+#include "platform/win32/text.h"
+#include "testing/win32/host.h"
+#include "testing/win32/skip_reasons.h"
+
+namespace probe {
+namespace {
+
+std::string environmentVariable(const wchar_t* name) {
+    std::wstring value(32767, L'\0');
+    const DWORD length =
+        GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    value.resize(length < value.size() ? length : 0);
+    return win32::narrow(value);
+}
+
+}  // namespace
+
+HostFacts currentHost() {
+    HostFacts host;
+    host.underWine =
+        testsupport::underWine() && environmentVariable(L"VANTREL_TESTS_AS_WINDOWS_HOST") != "1";
+    host.ci = environmentVariable(L"CI");
+    host.optIn = environmentVariable(L"VANTREL_TESTS_REDIRECT_DOCUMENTS");
+    return host;
+}
+
+bool throwawayMachine(const HostFacts& host) {
+    return host.underWine || platform::equalsIgnoringCase(host.ci, "true") || host.optIn == "1";
+}
+
+bool throwawayMachine() { return throwawayMachine(currentHost()); }
+
+std::string notThrowawayReason() {
+    return std::string(skip::ThrowawayMachine) +
+           "this test points the user's Documents folder into the build tree while it runs, "
+           "which is done only under Wine, on CI (CI=true) or by choice: run the tests as a "
+           "throwaway local user with VANTREL_TESTS_REDIRECT_DOCUMENTS=1";
+}
+
+}  // namespace probe
