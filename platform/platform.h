@@ -8,6 +8,7 @@
 #include "platform/timers.h"
 #include "platform/trace.h"
 #include "platform/tray.h"
+#include "platform/window_message_filter.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ struct Platform {
     Tray& tray;
     FormHost& host;
     Trace& trace;
+    WindowMessageFilter& messageFilter;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ Win32Platform::Win32Platform()
                 timers_,
                 tray_,
                 host_,
-                trace_} {}
+                trace_,
+                messageFilter_} {}
 
 }  // namespace win32

@@ -11,6 +11,7 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/trace.h"
 #include "platform/win32/tray.h"
+#include "platform/win32/window_message_filter.h"
 #include "platform/win32/window_system.h"
 
 namespace win32 {
@@ -42,6 +43,7 @@ private:
     Win32Hotkeys hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};
+    Win32WindowMessageFilter messageFilter_{mainWindow_};
     Win32FormHost host_{mainWindow_, application_};
     platform::Platform platform_;
 };

@@ -50,5 +50,6 @@ private:
                                  sim_.clock(),
                                  sim_.tray(),
                                  sim_.host(),
-                                 sim_.trace()};
+                                 sim_.trace(),
+                                 sim_.messageFilter()};
 };
