@@ -3,6 +3,7 @@
 #include "platform/automation.h"
 #include "platform/form_host.h"
 #include "platform/hotkey_registrar.h"
+#include "platform/keyboard_layout.h"
 #include "platform/profile_file.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
@@ -26,6 +27,7 @@ struct Platform {
     FormHost& host;
     Trace& trace;
     WindowMessageFilter& messageFilter;
+    KeyboardLayout& keyboard;
 };
 
 }  // namespace platform

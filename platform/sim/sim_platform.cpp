@@ -13,7 +13,8 @@ SimPlatform::SimPlatform()
                 tray_,
                 host_,
                 trace_,
-                messageFilter_} {}
+                messageFilter_,
+                keyboard_} {}
 
 void SimPlatform::pressHotkeyAt(std::uint64_t at, platform::RegistrationModifiers modifiers,
                                 std::uint16_t key) {

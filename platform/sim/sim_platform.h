@@ -6,6 +6,7 @@
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_form_host.h"
 #include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_keyboard_layout.h"
 #include "platform/sim/sim_profile.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
@@ -38,6 +39,7 @@ public:
     SimFormHost& host() { return host_; }
     SimTrace& trace() { return trace_; }
     SimWindowMessageFilter& messageFilter() { return messageFilter_; }
+    SimKeyboardLayout& keyboard() { return keyboard_; }
 
     // The user presses a combination at that moment; a press made while the program's thread
     // is blocked is handled when it is free again, that much later.
@@ -57,6 +59,7 @@ private:
     SimFormHost host_{tray_};
     SimTrace trace_;
     SimWindowMessageFilter messageFilter_{host_};
+    SimKeyboardLayout keyboard_;
     platform::Platform platform_;
 };
 

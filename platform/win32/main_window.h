@@ -32,6 +32,8 @@ public:
 //   Win32Timers          WM_TIMER                                     -
 //   Win32Tray            the icon's callback, its own menu message,   -
 //                        "TaskbarCreated"
+//   Win32KeyboardLayout  -                                            WM_INPUTLANGCHANGE, once
+//                                                                     heard
 //   Win32FormHost        WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
 //   (after the others)   WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
 //                        WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,

@@ -22,6 +22,7 @@ Win32Platform::Win32Platform()
                 tray_,
                 host_,
                 trace_,
-                messageFilter_} {}
+                messageFilter_,
+                keyboard_} {}
 
 }  // namespace win32

@@ -51,5 +51,6 @@ private:
                                  sim_.tray(),
                                  sim_.host(),
                                  sim_.trace(),
-                                 sim_.messageFilter()};
+                                 sim_.messageFilter(),
+                                 sim_.keyboard()};
 };
