@@ -17,6 +17,7 @@ constexpr platform::Colour CardColour = 0x282828;
 constexpr platform::Colour BarColour = 0x464646;
 constexpr platform::Colour TitleText = 0xFCFCFC;
 constexpr platform::Colour FieldText = 0xFEFEFE;
+constexpr platform::Colour NoteText = 0xFFC857;  // amber: 9.6 to 1 on the card
 constexpr platform::Colour Red = 0xFF0000;
 
 Rect box(int left, int top, int width, int height) {
@@ -120,6 +121,13 @@ void TForm1::layOut() {
     picture(spy, box(8, 3, 97, 59), PictureId::Spy, true);
     flatButton(Button4, box(128, 4, 120, 19), "Hotkeys are active", "Toggle hotkey interception");
     Button4.appearance.borderColour = Red;
+    // Under the toggle, shown while a registered combination also types a character.
+    Appearance& note = keyboardnote.appearance;
+    note.bounds = box(128, 25, 120, 61);
+    note.fontHeight = 11;
+    note.textColour = NoteText;
+    note.wordWrap = true;
+    keyboardnote.setVisible(false);
     fieldLabel(Label3, box(4, 90, 120, 17), "\"Next Slide\" key");
     hotkeyField(HotKey1,
                 box(128, 89, 120, 19),

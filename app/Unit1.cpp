@@ -43,6 +43,7 @@ TForm1::TForm1(platform::Platform& platform)
       Panel5("Panel5", ControlKind::Panel, &Panel7),
       spy("spy", ControlKind::Picture, &Panel5),
       Button4("Button4", ControlKind::FlatButton, &Panel5),
+      keyboardnote("keyboardnote", ControlKind::Label, &Panel5),
       Label3("Label3", ControlKind::Label, &Panel5),
       HotKey1("HotKey1", &Panel5),
       Label4("Label4", ControlKind::Label, &Panel5),
@@ -76,7 +77,7 @@ TForm1::TForm1(platform::Platform& platform)
       platform_(platform),
       report_(platform.application),
       sizer_(platform.windows),
-      hotkeys_(platform.hotkeys),
+      hotkeys_(platform.hotkeys, platform.keyboard),
       poll_(platform.automation, platform.timers, powerPointCall_, platform.trace),
       stepper_(powerPointCall_, platform.trace, [this] { return sizer_.frameAnswers(); }),
       settings_(platform.shell, platform.profile, IniName, Ini) {
@@ -146,6 +147,7 @@ void TForm1::wireEvents() {
     platform_.hotkeys.onHotkey = [this](int id, std::uint64_t ageMs) {
         handle([&] { hotkeyMessage(id, ageMs); });
     };
+    platform_.keyboard.onLayoutChange = handler(&TForm1::showTypingHotkeys);
 
     Restore1.onClick = handler(&TForm1::Restore1Click);
     Rightsizenow1.onClick = handler(&TForm1::Rightsizenow1Click);
@@ -294,9 +296,11 @@ void TForm1::Button4Click() {
         Button4.setCaption(HotkeyPair::NoneActive);
         controlpptx.setChecked(false);
         spy.setVisible(false);
+        showTypingHotkeys();
     } else {
         const HotkeyPair::Taken taken = registerHotkeys();
         showHotkeysActive(taken);
+        showTypingHotkeys();
         reportRefusal(taken);
     }
 }
@@ -317,6 +321,7 @@ void TForm1::reregisterHotkeys() {
         showHotkeysActive(taken);
     else
         controlpptx.setChecked(true);
+    showTypingHotkeys();
     reportRefusal(taken);
 }
 
@@ -325,6 +330,17 @@ void TForm1::showHotkeysActive(HotkeyPair::Taken taken) {
     Button4.setCaption(HotkeyPair::toggleCaption(taken));
     controlpptx.setChecked(taken.any());
     spy.setVisible(taken.any());
+}
+
+// Whenever the hotkeys were registered or let go, and when the keyboard layout of this thread
+// changed: a combination that also types a character on the layout in use takes it from every
+// program while it is registered. Said beside the hotkeys and in the trace, never in a box.
+void TForm1::showTypingHotkeys() {
+    const std::vector<TypingHotkey> typing = hotkeys_.typingHotkeys();
+    keyboardnote.setCaption(HotkeyPair::typingNote(typing));
+    keyboardnote.setVisible(!typing.empty());
+    for (const TypingHotkey& hotkey : typing)
+        platform_.trace.write(HotkeyPair::typingTrace(hotkey));
 }
 
 void TForm1::reportRefusal(HotkeyPair::Taken taken) {

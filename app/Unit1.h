@@ -97,6 +97,7 @@ public:
     platform::Control Panel5;
     platform::Control spy;
     platform::Control Button4;
+    platform::Control keyboardnote;
     platform::Control Label3;
     platform::HotkeyField HotKey1;
     platform::Control Label4;
@@ -144,6 +145,7 @@ private:
     HotkeyPair::Taken registerHotkeys();
     void reregisterHotkeys();
     void showHotkeysActive(HotkeyPair::Taken taken);
+    void showTypingHotkeys();
     void reportRefusal(HotkeyPair::Taken taken);
     void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
                         platform::RegistrationModifiers modifiers);

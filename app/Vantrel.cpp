@@ -6,6 +6,8 @@ std::unique_ptr<TForm1> createMainWindow(platform::Platform& platform) {
     auto form = std::make_unique<TForm1>(platform);
     Form1 = form.get();
     platform.host.createWindow(form->Form);
+    // A copy run as administrator still hears the shell and a later start that is not.
+    platform::allowOutsideMessages(platform.messageFilter, platform.trace);
     form->handle([&] { form->FormCreate(); });
     platform.host.showWindow();
     // The keyboard starts in the width field, the first thing to type in.

@@ -2,6 +2,15 @@
 
 namespace {
 
+// In upper-case hexadecimal digits, at least this many.
+std::string hexadecimal(std::uint32_t value, std::size_t leastDigits) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint32_t rest = value; rest != 0 || text.size() < leastDigits; rest >>= 4)
+        text.insert(text.begin(), digits[rest & 15]);
+    return text;
+}
+
 std::string keyName(std::uint16_t key) {
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return {static_cast<char>(key)};
     if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
@@ -31,12 +40,8 @@ std::string keyName(std::uint16_t key) {
         case 0x6F: return "Num /";
         default: break;
     }
-    // Any other key by its code, in two hexadecimal digits at least.
-    static const char digits[] = "0123456789ABCDEF";
-    std::string code;
-    for (unsigned rest = key; rest != 0 || code.size() < 2; rest >>= 4)
-        code.insert(code.begin(), digits[rest & 15]);
-    return "key 0x" + code;
+    // Any other key by its code.
+    return "key 0x" + hexadecimal(key, 2);
 }
 
 }  // namespace
@@ -49,3 +54,5 @@ std::string hotkeyName(std::uint16_t key, platform::RegistrationModifiers modifi
     if (has(modifiers, RegistrationModifiers::Alt)) name += "Alt+";
     return name + keyName(key);
 }
+
+std::string codePointName(char32_t codePoint) { return "U+" + hexadecimal(codePoint, 4); }

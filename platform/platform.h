@@ -3,11 +3,13 @@
 #include "platform/automation.h"
 #include "platform/form_host.h"
 #include "platform/hotkey_registrar.h"
+#include "platform/keyboard_layout.h"
 #include "platform/profile_file.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
 #include "platform/tray.h"
+#include "platform/window_message_filter.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -24,6 +26,8 @@ struct Platform {
     Tray& tray;
     FormHost& host;
     Trace& trace;
+    WindowMessageFilter& messageFilter;
+    KeyboardLayout& keyboard;
 };
 
 }  // namespace platform

@@ -12,7 +12,9 @@ SimPlatform::SimPlatform()
                 clock_,
                 tray_,
                 host_,
-                trace_} {}
+                trace_,
+                messageFilter_,
+                keyboard_} {}
 
 void SimPlatform::pressHotkeyAt(std::uint64_t at, platform::RegistrationModifiers modifiers,
                                 std::uint16_t key) {

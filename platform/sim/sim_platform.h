@@ -6,10 +6,12 @@
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_form_host.h"
 #include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_keyboard_layout.h"
 #include "platform/sim/sim_profile.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
+#include "platform/sim/sim_window_message_filter.h"
 #include "platform/sim/sim_window_system.h"
 
 namespace sim {
@@ -36,6 +38,8 @@ public:
     SimTray& tray() { return tray_; }
     SimFormHost& host() { return host_; }
     SimTrace& trace() { return trace_; }
+    SimWindowMessageFilter& messageFilter() { return messageFilter_; }
+    SimKeyboardLayout& keyboard() { return keyboard_; }
 
     // The user presses a combination at that moment; a press made while the program's thread
     // is blocked is handled when it is free again, that much later.
@@ -54,6 +58,8 @@ private:
     SimTray tray_;
     SimFormHost host_{tray_};
     SimTrace trace_;
+    SimWindowMessageFilter messageFilter_{host_};
+    SimKeyboardLayout keyboard_;
     platform::Platform platform_;
 };
 

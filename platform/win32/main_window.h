@@ -22,6 +22,9 @@ public:
 //
 // Every message of the main window goes to the handlers in the order they were added (the
 // order Win32Platform makes them in), until one takes it; what none takes goes to the form host.
+// The messages that come from other programs ("Vantrel.ShowInstance", the icon's callback,
+// "TaskbarCreated") are let through the window's message filter once it exists
+// (Win32WindowMessageFilter), so that a copy run as administrator still receives them.
 //
 //   handler              takes                                        passes on
 //   Win32Application     "Vantrel.ShowInstance" (another start)       -
@@ -29,6 +32,8 @@ public:
 //   Win32Timers          WM_TIMER                                     -
 //   Win32Tray            the icon's callback, its own menu message,   -
 //                        "TaskbarCreated"
+//   Win32KeyboardLayout  -                                            WM_INPUTLANGCHANGE, once
+//                                                                     heard
 //   Win32FormHost        WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
 //   (after the others)   WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
 //                        WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/single_instance.h"
+#include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 
 namespace win32 {
@@ -10,22 +12,23 @@ namespace win32 {
 UINT showInstanceMessage();
 
 // One running copy per user session, so that two never fight over PowerPoint's size or the
-// hotkeys. Made first thing at start-up; the first copy holds it until it ends.
-class SingleInstance {
+// hotkeys: a named mutex, made first thing at start-up and held by the first copy until it
+// ends. A copy run as administrator makes it with the elevated token's default security, which
+// a start that is not elevated may not open (CreateMutexW fails with ERROR_ACCESS_DENIED).
+class Win32InstanceLock final : public platform::InstanceLock {
 public:
-    SingleInstance();
-    SingleInstance(const SingleInstance&) = delete;
-    SingleInstance& operator=(const SingleInstance&) = delete;
+    explicit Win32InstanceLock(const wchar_t* name = names::instanceMutex);
+    Win32InstanceLock(const Win32InstanceLock&) = delete;
+    Win32InstanceLock& operator=(const Win32InstanceLock&) = delete;
 
-    // False when another copy was already running.
-    bool first() const { return first_; }
-    // Lets the running copy take the foreground and asks its main window to come back; waits
-    // a little for a copy that is still making its window. False if no window was found.
-    bool showRunningInstance() const;
+    platform::InstanceLockAnswer claim() override;
+    // Posts the request to every window of the main window's class: other programs may have
+    // windows of that class too, and the message means nothing to them.
+    void showRunningCopy() override;
 
 private:
+    const wchar_t* name_;
     KernelHandle mutex_;
-    bool first_ = true;
 };
 
 }  // namespace win32

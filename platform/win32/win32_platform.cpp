@@ -21,6 +21,8 @@ Win32Platform::Win32Platform()
                 timers_,
                 tray_,
                 host_,
-                trace_} {}
+                trace_,
+                messageFilter_,
+                keyboard_} {}
 
 }  // namespace win32

@@ -5,12 +5,14 @@
 #include "platform/win32/com/win32_automation.h"
 #include "platform/win32/form_host.h"
 #include "platform/win32/hotkeys.h"
+#include "platform/win32/keyboard_layout.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/timers.h"
 #include "platform/win32/trace.h"
 #include "platform/win32/tray.h"
+#include "platform/win32/window_message_filter.h"
 #include "platform/win32/window_system.h"
 
 namespace win32 {
@@ -42,6 +44,8 @@ private:
     Win32Hotkeys hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};
+    Win32KeyboardLayout keyboard_{mainWindow_};
+    Win32WindowMessageFilter messageFilter_{mainWindow_};
     Win32FormHost host_{mainWindow_, application_};
     platform::Platform platform_;
 };

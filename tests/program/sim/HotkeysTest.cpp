@@ -270,4 +270,106 @@ TEST_F(HotkeysTest, OnlyIdentifiersOneAndTwoWhileActiveRunACommand) {
     EXPECT_TRUE(model.callLog().empty());
 }
 
+// With a Polish keyboard, the default Ctrl+Alt+N is AltGr+N, "ń": while it is registered no
+// program gets that letter. The note under the toggle says so whenever the hotkeys are
+// registered, and the trace too; no box.
+constexpr auto Polish = sim::SimKeyboardLayout::Layout::PolishProgrammers;
+constexpr auto UnitedStates = sim::SimKeyboardLayout::Layout::UnitedStates;
+const std::string PolishN = "Ctrl+Alt+N also types \"\u0144\" on this keyboard.";
+const std::string PolishNTrace =
+    "The hotkey Ctrl+Alt+N also types \"\u0144\" (U+0144) on the keyboard layout in use: while "
+    "it is registered, no program gets that from the keyboard";
+
+TEST_F(HotkeysTest, TheNoteSaysWhichHotkeyTypesACharacterAtStartAfterTheToggleAndAfterSave) {
+    sim.keyboard().switchTo(Polish, false);
+    start();
+    EXPECT_TRUE(form->keyboardnote.showing());
+    EXPECT_EQ(form->keyboardnote.caption(), PolishN);
+    EXPECT_EQ(countOf(sim.trace().lines(), PolishNTrace), 1u);
+
+    form->Button4.userClick();  // off: nothing is taken away
+    EXPECT_FALSE(form->keyboardnote.visible());
+    form->Button4.userClick();
+    EXPECT_EQ(form->keyboardnote.caption(), PolishN);
+    EXPECT_TRUE(form->keyboardnote.visible());
+    EXPECT_EQ(countOf(sim.trace().lines(), PolishNTrace), 2u);
+
+    // Saved with a combination that types nothing here, the note goes; with two that do, it
+    // names both.
+    form->HotKey1.userPress('F', FieldModifiers::Ctrl | FieldModifiers::Alt);
+    form->Image1.userClick();
+    EXPECT_FALSE(form->keyboardnote.visible());
+    form->HotKey2.userPress('A', FieldModifiers::Ctrl | FieldModifiers::Alt);
+    form->Image1.userClick();
+    EXPECT_EQ(form->keyboardnote.caption(), "Ctrl+Alt+A also types \"\u0105\" on this keyboard.");
+    form->HotKey1.userPress('E', FieldModifiers::Ctrl | FieldModifiers::Alt);
+    form->Image1.userClick();
+    EXPECT_EQ(form->keyboardnote.caption(),
+              "Ctrl+Alt+E also types \"\u0119\" and Ctrl+Alt+A \"\u0105\" on this keyboard.");
+
+    // Saved while switched off, they are registered all the same: the note shows.
+    form->Button4.userClick();
+    EXPECT_FALSE(form->keyboardnote.visible());
+    form->Edit1.setText("1000");
+    form->Image2.userClick();
+    EXPECT_EQ(form->Button4.caption(), "Hotkeys not active");
+    EXPECT_TRUE(form->keyboardnote.visible());
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+TEST_F(HotkeysTest, OnAUnitedStatesKeyboardTheDefaultsTypeNothingAndNoNoteShows) {
+    start();
+    EXPECT_FALSE(form->keyboardnote.visible());
+    EXPECT_EQ(form->keyboardnote.caption(), "");
+    for (const std::string& line : sim.trace().lines())
+        EXPECT_EQ(line.find("also types"), std::string::npos) << line;
+}
+
+// The layout is asked again when this program's thread hears that its layout changed, and not
+// otherwise: nothing is polled.
+TEST_F(HotkeysTest, ALayoutChangeThatReachesTheProgramIsCheckedAgain) {
+    start();
+    sim.keyboard().clearAsked();
+    sim.clock().advance(10000);
+    sim.keyboard().switchTo(Polish, false);  // in another program: not heard
+    sim.clock().advance(10000);
+    EXPECT_TRUE(sim.keyboard().asked().empty());
+    EXPECT_FALSE(form->keyboardnote.visible());
+
+    sim.keyboard().switchTo(Polish, true);
+    EXPECT_EQ(sim.keyboard().asked().size(), 2u);
+    EXPECT_EQ(form->keyboardnote.caption(), PolishN);
+    EXPECT_TRUE(form->keyboardnote.visible());
+    sim.keyboard().switchTo(UnitedStates, true);
+    EXPECT_FALSE(form->keyboardnote.visible());
+
+    // Switched off, a change asks nothing.
+    form->Button4.userClick();
+    sim.keyboard().clearAsked();
+    sim.keyboard().switchTo(Polish, true);
+    EXPECT_TRUE(sim.keyboard().asked().empty());
+    EXPECT_FALSE(form->keyboardnote.visible());
+}
+
+// A label in the free room right of the spy picture, under the toggle: no tab stop, and it
+// covers nothing else on the card.
+TEST_F(HotkeysTest, TheNoteIsALabelOnTheHotkeysCardOutOfTabsWay) {
+    start();
+    const platform::Control& note = form->keyboardnote;
+    EXPECT_EQ(note.kind(), platform::ControlKind::Label);
+    EXPECT_EQ(note.parent(), &form->Panel5);
+    EXPECT_FALSE(note.appearance.tabStop);
+    EXPECT_TRUE(note.appearance.wordWrap);
+    const platform::Rect a = note.appearance.bounds;
+    for (const platform::Control* sibling : form->Panel5.children()) {
+        if (sibling == &note) continue;
+        const platform::Rect b = sibling->appearance.bounds;
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << "covers " << sibling->name();
+    }
+    const platform::Rect card = form->Panel5.appearance.bounds;
+    EXPECT_LE(a.right, card.width());
+    EXPECT_LE(a.bottom, card.height());
+}
+
 }  // namespace

@@ -1,12 +1,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
 #include "testing/standin/sim_world.h"
+
+// How often the line is among the traced ones.
+inline std::size_t countOf(const std::deque<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
 
 // The whole program on the simulated platform: started as the entry starts it.
 class VantrelTest : public ::testing::Test {

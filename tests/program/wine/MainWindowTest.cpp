@@ -1,6 +1,14 @@
 // The real main window under Wine: its size, its controls where they belong, its colours.
 #include "tests/program/wine/VantrelApp.h"
 
+#include <oleacc.h>
+
+#include <algorithm>
+
+#include "testing/win32/accessibility.h"
+#include "testing/win32/debug_output.h"
+#include "testing/win32/host.h"
+
 namespace {
 
 using MainWindowTest = ProgramTest;
@@ -107,6 +115,58 @@ TEST_F(MainWindowTest, TheIconComesBackWhenTheShellStartsAgain) {
     EXPECT_FALSE(probe::isVisible(app.window()));
     app.exit();
     EXPECT_FALSE(iconShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A registered combination that also types a character on the keyboard layout in use takes it
+// from every program: the note under the toggle says which. Wine's layout is the United
+// States', where the default Ctrl+Alt combinations type nothing; Shift+P stands for a Polish
+// AltGr+N.
+TEST_F(MainWindowTest, TheNoteUnderTheToggleSaysWhichHotkeyAlsoTypesACharacter) {
+    const auto visibleNote = [](const VantrelApp& app) -> probe::Window {
+        for (const probe::Window w : probe::childWindows(app.window()))
+            if (probe::windowText(w).find("also types") != std::string::npos && probe::isVisible(w))
+                return w;
+        return 0;
+    };
+    {
+        VantrelApp app;
+        ASSERT_TRUE(app.waitForText("Hotkeys are active"));
+        EXPECT_EQ(visibleNote(app), 0u);
+        app.exit();
+    }
+    paths::write(paths::settingsFile(),
+                 "[PowerPoint]\r\nkey1=78\r\nModifiers1=3\r\nkey2=80\r\nModifiers2=4\r\n"
+                 "width=1188\r\nheight=720\r\n");
+    const probe::DebugOutput output;
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText("Shift+P also types \"P\" on this keyboard."));
+    const probe::Window note = visibleNote(app);
+    ASSERT_NE(note, 0u);
+    EXPECT_EQ(probe::className(note), "Static");
+    EXPECT_EQ(probe::rectInParent(note), (platform::Rect{128, 25, 248, 86}));
+    const probe::AccessibleObject read = probe::accessibleObject(note);
+    EXPECT_EQ(read.name, "Shift+P also types \"P\" on this keyboard.");
+    // Wine's oleacc gives a static control the role of a plain client area.
+    if (!testsupport::underWine()) {
+        EXPECT_EQ(read.role, ROLE_SYSTEM_STATICTEXT);
+    }
+    EXPECT_TRUE(probe::messageBoxText(app.process().processId()).empty());
+    const std::vector<std::string> lines = output.linesOf(app.process().processId());
+    EXPECT_EQ(std::count(lines.begin(),
+                         lines.end(),
+                         "Vantrel: The hotkey Shift+P also types \"P\" (U+0050) on the keyboard "
+                         "layout in use: while it is registered, no program gets that from the "
+                         "keyboard"),
+              1);
+
+    probe::click(app.control("Hotkeys are active"));
+    ASSERT_TRUE(app.waitForText("Hotkeys not active"));
+    EXPECT_FALSE(probe::isVisible(note));
+    app.exit();
 }
 
 }  // namespace

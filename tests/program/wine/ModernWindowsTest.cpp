@@ -2,7 +2,14 @@
 // PowerPoint, one running copy, and (in an environment of its own) a screen at 150 %.
 #include "tests/program/wine/VantrelApp.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <iostream>
+
 #include "platform/win32/screen_dpi.h"
+#include "testing/win32/closed_mutex.h"
+#include "testing/win32/debug_output.h"
 #include "testing/win32/embedded_resources.h"
 #include "testing/standin_server/standin_process.h"
 
@@ -83,6 +90,76 @@ TEST_F(ModernWindowsTest, ASecondStartBringsTheFirstOutOfTheTrayAndEnds) {
     probe::click(app.control("."));
     EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
     app.exit();
+}
+
+// A window of the main window's class in this process, standing for a running copy's: it counts
+// the requests of later starts to come back.
+class RunningCopyWindow {
+public:
+    RunningCopyWindow() {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"TForm1";
+        RegisterClassW(&windowClass);
+        window_ = CreateWindowW(L"TForm1",
+                                L"",
+                                WS_POPUP,
+                                0,
+                                0,
+                                10,
+                                10,
+                                nullptr,
+                                nullptr,
+                                GetModuleHandleW(nullptr),
+                                nullptr);
+        requests = 0;
+    }
+    ~RunningCopyWindow() {
+        DestroyWindow(window_);
+        UnregisterClassW(L"TForm1", GetModuleHandleW(nullptr));
+    }
+    RunningCopyWindow(const RunningCopyWindow&) = delete;
+    RunningCopyWindow& operator=(const RunningCopyWindow&) = delete;
+
+    bool made() const { return window_ != nullptr; }
+    static inline int requests = 0;
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == RegisterWindowMessageW(L"Vantrel.ShowInstance")) ++requests;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    HWND window_ = nullptr;
+};
+
+// A copy run as administrator holds a lock that a start which is not elevated may not open:
+// that start hands over and ends, and never makes a second copy. Wine has no integrity levels,
+// but it checks a mutex's access list: a lock that grants nobody anything stands for the
+// elevated copy's, and a window of this test for its main window.
+TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnds) {
+    const probe::DebugOutput output;
+    const win32::KernelHandle lock = probe::closedMutex(L"Local\\Vantrel.SingleInstance");
+    const RunningCopyWindow copy;
+    ASSERT_TRUE(copy.made());
+    const auto started = std::chrono::steady_clock::now();
+    probe::ProgramProcess later(VT_VANTREL_EXE);
+    ASSERT_TRUE(probe::waitUntil([&] { return !later.running(); }, 10s))
+        << "the start went on as a copy of its own";
+    std::cout << "the later start ended after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now() - started)
+                     .count()
+              << " ms\n";
+    EXPECT_EQ(later.exitCode(), 0u);
+    EXPECT_TRUE(probe::waitUntil([] { return RunningCopyWindow::requests == 1; }, 2s))
+        << RunningCopyWindow::requests;
+    const std::vector<std::string> lines = output.linesOf(later.processId());
+    EXPECT_NE(std::find(lines.begin(),
+                        lines.end(),
+                        "Vantrel: Another copy runs with rights this one lacks (as administrator, "
+                        "or as another user); this start asks it to come back and ends"),
+              lines.end());
 }
 
 // Run in an environment whose screen is at 144 DPI (150 %); left out of the usual run.

@@ -57,5 +57,7 @@ private:
                                  sim_.clock(),
                                  sim_.tray(),
                                  sim_.host(),
-                                 sim_.trace()};
+                                 sim_.trace(),
+                                 sim_.messageFilter(),
+                                 sim_.keyboard()};
 };

@@ -5,6 +5,7 @@
 #include "hotkeys/HotkeyNames.h"
 #include "hotkeys/HotkeyPair.h"
 #include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_keyboard_layout.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(HotkeyNames, NameTheKeyAsTheUserReadsIt) {
 
 TEST(HotkeyPair, RegistersNextAsOneAndPreviousAsTwo) {
     sim::SimHotkeys registrar;
-    HotkeyPair pair(registrar);
+    sim::SimKeyboardLayout keyboard;
+    HotkeyPair pair(registrar, keyboard);
     const HotkeyPair::Taken taken = pair.registerBoth(CtrlAltN, ShiftF5);
     EXPECT_TRUE(taken.next && taken.previous);
     EXPECT_TRUE(registrar.isRegistered(1));
@@ -70,6 +72,102 @@ TEST(HotkeyPair, RegistersNextAsOneAndPreviousAsTwo) {
     pair.unregisterBoth();
     EXPECT_FALSE(registrar.isRegistered(1));
     EXPECT_FALSE(registrar.isRegistered(2));
+}
+
+constexpr auto Us = sim::SimKeyboardLayout::Layout::UnitedStates;
+constexpr auto Polish = sim::SimKeyboardLayout::Layout::PolishProgrammers;
+
+struct TypingCase {
+    const char* name = "";
+    sim::SimKeyboardLayout::Layout layout = Us;
+    Hotkey next, previous;
+    const char* note = "";
+};
+
+constexpr RegistrationModifiers None = RegistrationModifiers::None;
+constexpr RegistrationModifiers Shift = RegistrationModifiers::Shift;
+constexpr RegistrationModifiers Ctrl = RegistrationModifiers::Ctrl;
+constexpr RegistrationModifiers Alt = RegistrationModifiers::Alt;
+constexpr RegistrationModifiers CtrlAlt = Ctrl | Alt;
+
+// Windows reads Ctrl+Alt as AltGr: on a Polish keyboard the default Ctrl+Alt+N is "ń", which a
+// registered hotkey takes from every program. What each pair takes away, in the note's words.
+TEST(HotkeyPair, TheNoteNamesEveryRegisteredCombinationThatTypesACharacter) {
+    const TypingCase cases[] = {
+        {"defaults, Polish",
+         Polish,
+         CtrlAltN,
+         {'P', CtrlAlt},
+         "Ctrl+Alt+N also types \"\u0144\" on this keyboard."},
+        {"defaults, United States", Us, CtrlAltN, {'P', CtrlAlt}, ""},
+        {"both, Polish",
+         Polish,
+         CtrlAltN,
+         {'A', CtrlAlt},
+         "Ctrl+Alt+N also types \"\u0144\" and Ctrl+Alt+A \"\u0105\" on this keyboard."},
+        {"AltGr with Shift",
+         Polish,
+         {'N', CtrlAlt | Shift},
+         ShiftF5,
+         "Ctrl+Shift+Alt+N also types \"\u0143\" on this keyboard."},
+        {"AltGr's sign",
+         Polish,
+         {'U', CtrlAlt},
+         ShiftF5,
+         "Ctrl+Alt+U also types \"\u20AC\" on this keyboard."},
+        {"a bare key and a Shift combination",
+         Us,
+         {'N', None},
+         {'P', Shift},
+         R"(N also types "n" and Shift+P "P" on this keyboard.)"},
+        {"the space bar", Us, {0x20, None}, ShiftF5, "Space also types \" \" on this keyboard."},
+        {"control characters are commands", Us, {'N', Ctrl}, {'P', Ctrl | Shift}, ""},
+        {"Enter types a carriage return", Polish, {0x0D, None}, {0x09, None}, ""},
+        {"Alt alone makes a menu key", Polish, {'N', Alt}, {'A', Alt | Shift}, ""},
+        {"the Windows key is the shell's",
+         Polish,
+         {'N', RegistrationModifiers{8}},
+         {'A', RegistrationModifiers{11}},
+         ""},
+        {"function keys", Polish, {0x74, None}, ShiftF5, ""},
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimHotkeys registrar;
+        sim::SimKeyboardLayout keyboard;
+        keyboard.switchTo(c.layout, false);
+        HotkeyPair pair(registrar, keyboard);
+        pair.registerBoth(c.next, c.previous);
+        EXPECT_EQ(HotkeyPair::typingNote(pair.typingHotkeys()), c.note);
+    }
+}
+
+// Only what the program holds takes a character away, and only a combination that can type is
+// asked about.
+TEST(HotkeyPair, OnlyTheRegisteredCombinationsCountAndMenuKeysAreNotAsked) {
+    sim::SimHotkeys registrar;
+    sim::SimKeyboardLayout keyboard;
+    keyboard.switchTo(Polish, false);
+    HotkeyPair pair(registrar, keyboard);
+    registrar.holdElsewhere(CtrlAlt, 'N');
+    pair.registerBoth(CtrlAltN, {'A', Alt});
+    EXPECT_TRUE(pair.typingHotkeys().empty());
+    EXPECT_TRUE(keyboard.asked().empty());
+
+    pair.unregisterBoth();
+    pair.registerBoth({'E', CtrlAlt}, {'A', CtrlAlt});
+    ASSERT_EQ(pair.typingHotkeys().size(), 2u);
+    pair.unregisterBoth();
+    EXPECT_TRUE(pair.typingHotkeys().empty());
+}
+
+TEST(HotkeyPair, TheTraceNamesTheCombinationAndTheCodePoints) {
+    EXPECT_EQ(HotkeyPair::typingTrace({CtrlAltN, "\u0144"}),
+              "The hotkey Ctrl+Alt+N also types \"\u0144\" (U+0144) on the keyboard layout in use: "
+              "while it is registered, no program gets that from the keyboard");
+    EXPECT_EQ(HotkeyPair::typingTrace({{'Q', CtrlAlt}, "@\U0001F600"}),
+              "The hotkey Ctrl+Alt+Q also types \"@\U0001F600\" (U+0040 U+1F600) on the keyboard "
+              "layout in use: while it is registered, no program gets that from the keyboard");
 }
 
 TEST(HotkeyPair, APressHandledMoreThanASecondLateIsDropped) {
