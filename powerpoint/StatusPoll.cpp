@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/powerpoint_frame.h"
 
 namespace {
+
+const char* const NotFoundLine = "Please start PowerPoint!";
+// A PowerPoint started the other way (as administrator, or not) is out of reach: the system
+// keeps processes of different integrity levels apart.
+const char* const HigherIntegrityLine =
+    "PowerPoint runs as administrator and Vantrel does not: start both the same way.";
+const char* const LowerIntegrityLine =
+    "Vantrel runs as administrator and PowerPoint does not: start both the same way.";
 
 struct Release {
     const char* version;
@@ -60,7 +69,7 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
 
 StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
                                  const std::string& shownPresentation) {
-    Tick found{Outcome::Found, {}, {}, false};
+    Tick found{Outcome::Found, {}, {}};
     try {
         // Not running is the usual answer between talks; it resets the display like a failure
         // but without one. A PowerPoint its user closed hides and waits for its automation
@@ -72,7 +81,7 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
             call_.answered();
             lastFound_.clear();
             lastFailure_.clear();
-            return {Outcome::NotFound, {}, {}, true};
+            return {Outcome::NotFound, notFoundLine(), {}};
         }
         application = std::move(attached);
         // The design reads Version once per row of the table, six calls a tick, and nothing is
@@ -93,12 +102,12 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
         traceFailure(error.what());
         if (error.busy()) return busy(error);
         lastFound_.clear();
-        return {Outcome::NotFound, {}, {}, false};
+        return {Outcome::NotFound, NotFoundLine, {}};
     } catch (const platform::Error& error) {
         call_.answered();
         traceFailure(error.what());
         lastFound_.clear();
-        return {Outcome::NotFound, {}, {}, false};
+        return {Outcome::NotFound, NotFoundLine, {}};
     }
     call_.answered();
     lastFound_ = found.statusLine;
@@ -109,7 +118,7 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
 // What shows while PowerPoint does not answer: it runs (telling its user to start it would be
 // wrong), and what was shown of it stays.
 StatusPoll::Tick StatusPoll::busy(const platform::AutomationError& error) const {
-    Tick tick{Outcome::Busy, {}, {}, false};
+    Tick tick{Outcome::Busy, {}, {}};
     if (!lastFound_.empty())
         tick.statusLine = lastFound_ + (error.timedOut() ? " - PowerPoint is busy, not responding"
                                                          : " - PowerPoint is busy");
@@ -117,6 +126,18 @@ StatusPoll::Tick StatusPoll::busy(const platform::AutomationError& error) const 
         tick.statusLine = error.timedOut() ? "PowerPoint is busy and not responding."
                                            : "PowerPoint is busy: it may have a dialog box open.";
     return tick;
+}
+
+// Nothing is registered as PowerPoint. A frame of another integrity level is a PowerPoint that
+// runs but is out of reach.
+std::string StatusPoll::notFoundLine() {
+    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
+    switch (frame ? windows_.integrityOf(frame) : platform::Integrity::Same) {
+        case platform::Integrity::Higher: return HigherIntegrityLine;
+        case platform::Integrity::Lower: return LowerIntegrityLine;
+        case platform::Integrity::Same: break;
+    }
+    return NotFoundLine;
 }
 
 // A failure that lasts (no presentation open, a dialog box that stays) is traced once.

@@ -6,6 +6,7 @@
 #include "platform/automation.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
+#include "platform/window_system.h"
 #include "powerpoint/CallInFlight.h"
 
 // Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
@@ -22,18 +23,18 @@ public:
     };
     struct Tick {
         Outcome outcome = Outcome::Skipped;
-        // Found: "Found <name> - (Version <version>, build <build>, <release>)". Busy: the last
-        // Found line with what keeps PowerPoint from answering, or that alone.
+        // The status line to show, every text of it composed here. Found: "Found <name> -
+        // (Version <version>, build <build>, <release>)". Busy: the last Found line with what
+        // keeps PowerPoint from answering, or that alone. NotFound: "Please start PowerPoint!",
+        // or what keeps a PowerPoint that runs out of reach.
         std::string statusLine;
         // Found: "<name> (<count> slides)", when it differs from the one shown.
         std::optional<std::string> presentationLine;
-        // NotFound: nothing was registered as PowerPoint at all.
-        bool notRunning = false;
     };
 
-    StatusPoll(platform::Automation& automation, platform::TimerScheduler& clock,
-               CallInFlight& call, platform::Trace& trace)
-        : automation_(automation), clock_(clock), call_(call), trace_(trace) {}
+    StatusPoll(platform::Automation& automation, platform::WindowSystem& windows,
+               platform::TimerScheduler& clock, CallInFlight& call, platform::Trace& trace)
+        : automation_(automation), windows_(windows), clock_(clock), call_(call), trace_(trace) {}
 
     // One tick. application is the program's reference to PowerPoint: replaced at every attach,
     // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
@@ -43,10 +44,12 @@ public:
 private:
     Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
     Tick busy(const platform::AutomationError& error) const;
+    std::string notFoundLine();
     void traceFailure(const std::string& failure);
     static std::string presentationLine(const platform::AutomationRef& application);
 
     platform::Automation& automation_;
+    platform::WindowSystem& windows_;
     platform::TimerScheduler& clock_;
     CallInFlight& call_;
     platform::Trace& trace_;

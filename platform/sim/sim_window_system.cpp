@@ -65,8 +65,8 @@ bool SimWindowSystem::isHung(platform::WindowHandle window) {
     return w && w->hung;
 }
 
-bool SimWindowSystem::answers(platform::WindowHandle window, unsigned) {
-    log_.push_back("answers " + std::to_string(window));
+bool SimWindowSystem::answers(platform::WindowHandle window, unsigned timeoutMs) {
+    log_.push_back("answers " + std::to_string(window) + " " + std::to_string(timeoutMs));
     const Window* w = lookup(window);
     return w && !w->frozen;
 }

@@ -54,7 +54,7 @@ public:
     std::size_t waitingRequests(platform::WindowHandle window) const;
 
     // "find <class>", "rect <handle>", "minimised <handle>", "maximised <handle>",
-    // "hung <handle>", "answers <handle>", "integrity <handle>",
+    // "hung <handle>", "answers <handle> <timeout ms>", "integrity <handle>",
     // "move <handle> <left> <top> <width> <height> repaint|norepaint",
     // "restore <handle> <width> <height>".
     const std::vector<std::string>& log() const { return log_; }

@@ -186,6 +186,26 @@ TEST_F(PowerPointTrouble, APressReachesAPowerPointThatRecoveredBeforeThePollAsks
     EXPECT_EQ(sim.clock().longestStall(), 5000u);
 }
 
+// The system reports PowerPoint's frame hung: its thread, which answers the calls too, has not
+// read its messages for seconds. A press leaves it alone although no call of the program's has
+// timed out yet, and goes through once the frame runs again.
+TEST_F(PowerPointTrouble, APressLeavesAPowerPointTheSystemReportsHungAlone) {
+    standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    sim.windows().reportHung(sim.powerPointWindow(), true);
+    calls.clear();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(sim.trace().lines().back(),
+              "Slide step left out: the system reports PowerPoint as not responding");
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
+
+    sim.windows().reportHung(sim.powerPointWindow(), false);
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+}
+
 // Turned away at once, a press costs one refused call and no wait: the second half would be
 // turned away too.
 TEST_F(PowerPointTrouble, ABusyPowerPointCostsAPressOneRefusedCall) {

@@ -38,7 +38,7 @@ protected:
     standin::SimWorld sim;
     standin::PowerPointModel& model = sim.startPowerPoint();
     CallInFlight call;
-    StatusPoll poll{sim.automation(), sim.clock(), call, sim.trace()};
+    StatusPoll poll{sim.automation(), sim.windows(), sim.clock(), call, sim.trace()};
     platform::AutomationRef application;
     std::string shown;
     StatusPoll::Tick last;
