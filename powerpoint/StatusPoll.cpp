@@ -49,6 +49,16 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
     // counts as its end.
     if (start + MinimumTickGapMs < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs)
         return {};
+    // PowerPoint's automation and its frame share one thread: after a call timed out, a frame
+    // that takes no message means the next call would wait the whole timeout again. Asking the
+    // frame costs a tenth of a second at most, nothing once the system reports it hung; with no
+    // frame left, the attach finds out what became of PowerPoint.
+    const platform::WindowHandle frame =
+        call_.stuck() ? platform::findPowerPointFrame(windows_) : 0;
+    if (frame && !platform::frameAnswers(windows_, frame)) {
+        traceFailure("PowerPoint has not answered since a call timed out");
+        return {Outcome::Busy, busyLine(true), {}};
+    }
     Tick result;
     {
         const CallInFlight::Scope calling(call_);
@@ -100,7 +110,7 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
     } catch (const platform::AutomationError& error) {
         call_.failed(error);
         traceFailure(error.what());
-        if (error.busy()) return busy(error);
+        if (error.busy()) return {Outcome::Busy, busyLine(error.timedOut()), {}};
         lastFound_.clear();
         return {Outcome::NotFound, NotFoundLine, {}};
     } catch (const platform::Error& error) {
@@ -117,15 +127,12 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
 
 // What shows while PowerPoint does not answer: it runs (telling its user to start it would be
 // wrong), and what was shown of it stays.
-StatusPoll::Tick StatusPoll::busy(const platform::AutomationError& error) const {
-    Tick tick{Outcome::Busy, {}, {}};
+std::string StatusPoll::busyLine(bool timedOut) const {
     if (!lastFound_.empty())
-        tick.statusLine = lastFound_ + (error.timedOut() ? " - PowerPoint is busy, not responding"
-                                                         : " - PowerPoint is busy");
-    else
-        tick.statusLine = error.timedOut() ? "PowerPoint is busy and not responding."
-                                           : "PowerPoint is busy: it may have a dialog box open.";
-    return tick;
+        return lastFound_ +
+               (timedOut ? " - PowerPoint is busy, not responding" : " - PowerPoint is busy");
+    return timedOut ? "PowerPoint is busy and not responding."
+                    : "PowerPoint is busy: it may have a dialog box open.";
 }
 
 // Nothing is registered as PowerPoint. A frame of another integrity level is a PowerPoint that

@@ -10,9 +10,9 @@
 #include "powerpoint/CallInFlight.h"
 
 // Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
-// presentation is open. It leaves PowerPoint alone while another call waits, and for a while
-// after PowerPoint was busy or did not answer in time. A failure is traced, once while it
-// lasts.
+// presentation is open. It leaves PowerPoint alone while another call waits, for a while after
+// PowerPoint was busy or did not answer in time, and after a call timed out for as long as
+// PowerPoint's frame does not answer. A failure is traced, once while it lasts.
 class StatusPoll {
 public:
     enum class Outcome {
@@ -43,7 +43,7 @@ public:
 
 private:
     Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
-    Tick busy(const platform::AutomationError& error) const;
+    std::string busyLine(bool timedOut) const;
     std::string notFoundLine();
     void traceFailure(const std::string& failure);
     static std::string presentationLine(const platform::AutomationRef& application);

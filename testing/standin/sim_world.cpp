@@ -25,6 +25,7 @@ void SimWorld::closePowerPointByUser() {
 SimWorld::Clock::Milliseconds SimWorld::Clock::now() { return Milliseconds(clock_.now()); }
 
 void SimWorld::Clock::wait(Milliseconds duration) {
+    onHang_(clock_.now() + static_cast<std::uint64_t>(duration.count()));
     // The program's calls are given up after the timeout, as its COM call filter does it.
     const std::chrono::milliseconds callTimeout{platform::CallTimeoutMs};
     if (duration <= callTimeout) {
@@ -36,6 +37,26 @@ void SimWorld::Clock::wait(Milliseconds duration) {
                                     platform::AutomationError::Cause::TimedOut);
 }
 
+// What the other program's thread does happens when it happens; the program sees it once its own
+// thread is free again.
+void SimWorld::stopFrameUntil(std::uint64_t until) {
+    if (!frame_ || frameOnItsOwnThread_ || until <= frameStoppedUntil_) return;
+    const platform::WindowHandle frame = frame_;
+    frameStoppedUntil_ = until;
+    windows().freeze(frame);
+    const auto stillStopped = [this, frame, until] {
+        return frame_ == frame && frameStoppedUntil_ == until;
+    };
+    clock().post(clock().now() + HungReportMs, [this, frame, until, stillStopped](std::uint64_t) {
+        if (stillStopped() && clock().now() < until) windows().reportHung(frame, true);
+    });
+    clock().post(until, [this, frame, stillStopped](std::uint64_t) {
+        if (!stillStopped()) return;
+        windows().reportHung(frame, false);
+        windows().thaw(frame);
+    });
+}
+
 void SimWorld::stopPowerPoint() {
     if (!running_) return;
     running_->shutDown();
@@ -43,6 +64,7 @@ void SimWorld::stopPowerPoint() {
     windows().removeWindow(frame_);
     running_ = nullptr;
     frame_ = 0;
+    frameStoppedUntil_ = 0;
 }
 
 }  // namespace standin

@@ -52,11 +52,39 @@ protected:
     std::vector<std::uint64_t> asked;
 };
 
-// Windows gives a call up after five seconds; the poll then leaves PowerPoint alone for a
-// while, tries again, and shows it once it answers. Meanwhile the window says it is busy, not
-// that it should be started.
-TEST_F(PowerPointTrouble, AHangCostsOneTimedOutCallThenThePollBacksOff) {
+// Windows gives a call up after five seconds. PowerPoint's frame stopped with the call (one
+// thread), so the poll then asks only the frame, and shows PowerPoint at the first tick after
+// the frame answers again. Meanwhile the window says it is busy, not that it should be started.
+TEST_F(PowerPointTrouble, AHangCostsOneTimedOutCallThenOnlyTheFrameIsAsked) {
     standin::PowerPointModel& model = startFound();
+    model.hang(8000ms);
+    sim.clock().advance(1000);  // the tick at 2000 meets the hang, which lasts until 10000
+    EXPECT_EQ(sim.clock().now(), 7000u);
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_TRUE(form->Panel1.visible());
+
+    sim.windows().clearLog();
+    sim.clock().advance(2000);  // to 9000, the end of the pause after the timeout
+    EXPECT_EQ(askedBetween(2001, 9000), (std::vector<std::uint64_t>{}));
+    const std::string h = std::to_string(sim.powerPointWindow());
+    const std::vector<std::string>& asked = sim.windows().log();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "hung " + h), asked.end());
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+
+    sim.clock().advance(3000);
+    EXPECT_EQ(askedBetween(9001, 12000), (std::vector<std::uint64_t>{10000, 11000, 12000}));
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_EQ(sim.clock().stalledMs(), 5000u);
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+// The calls alone hang while the frame answers (the stand-in's two threads can do that): the
+// poll leaves PowerPoint alone for a while after the timeout, tries again, and shows it once it
+// answers.
+TEST_F(PowerPointTrouble, AHangOfTheCallsAloneCostsOneTimedOutCallThenThePollBacksOff) {
+    standin::PowerPointModel& model = startFound();
+    sim.runFrameOnItsOwnThread();
     model.hang(8000ms);
     sim.clock().advance(1000);  // the tick at 2000 meets the hang, which lasts until 10000
     EXPECT_EQ(sim.clock().now(), 7000u);
@@ -222,11 +250,34 @@ TEST_F(PowerPointTrouble, ABusyPowerPointCostsAPressOneRefusedCall) {
     EXPECT_NE(sim.trace().lines().back().find("Slide step 'next'"), std::string::npos);
 }
 
-// A hang of a minute: the pauses double from two seconds up to thirty while calls keep timing
-// out, the window says PowerPoint is busy all along, and the first tick after PowerPoint
-// answers again shows it.
-TEST_F(PowerPointTrouble, AMinuteLongHangIsAskedAfterLongerPausesAndShownAtTheFirstTickAfter) {
+// A hang of a minute, PowerPoint's frame stopped with it and reported hung after five seconds:
+// after the first timeout nothing calls PowerPoint while the frame does not answer, neither a
+// tick nor a press, so the window waits once in the whole hang; the window says PowerPoint is
+// busy all along, and the first tick after the hang's end shows it again.
+TEST_F(PowerPointTrouble, AMinuteLongHangCostsOneWaitAndIsShownAtTheFirstTickAfter) {
     standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    model.hang(60000ms);  // from the tick at 2000 until 62000
+    for (const std::uint64_t at : {7200, 20000, 45000}) sim.pressHotkeyAt(at, CtrlAlt, 'N');
+    sim.clock().advance(60000);  // to 61000
+    EXPECT_EQ(askedBetween(2000, 61000), (std::vector<std::uint64_t>{2000}));
+    EXPECT_EQ(calls.size(), 1u);  // the tick's first call, which timed out
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(sim.clock().stalledMs(), 5000u);
+    sim.clock().advance(1000);
+    EXPECT_EQ(askedBetween(61001, 62000), (std::vector<std::uint64_t>{62000}));
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+}
+
+// The calls alone hang for a minute while the frame answers: the pauses double from two seconds
+// up to thirty while calls keep timing out, the window says PowerPoint is busy all along, and
+// the first tick after PowerPoint answers again shows it.
+TEST_F(PowerPointTrouble, AMinuteLongHangOfTheCallsAloneIsAskedAfterLongerPauses) {
+    standin::PowerPointModel& model = startFound();
+    sim.runFrameOnItsOwnThread();
     model.hang(60000ms);  // from the tick at 2000 until 62000
     sim.clock().advance(60000);
     EXPECT_EQ(askedBetween(2000, 61000),
