@@ -2,6 +2,8 @@
 // dialog box, closed by its user while the program holds it.
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -329,5 +331,36 @@ TEST_F(PowerPointTrouble, SwallowedFailuresAreTracedALastingOneOnce) {
     sim.clock().advance(1000);
     EXPECT_EQ(sim.trace().lines().size(), 2u);  // once more after it was found in between
 }
+
+// Busy or hung before the program ever found it: nothing of it was shown, so the status line
+// says alone why PowerPoint does not answer, in words of each state's own.
+struct BusyFromTheStart {
+    const char* name;
+    void (*arrange)(standin::PowerPointModel&);
+    const char* status;
+};
+
+void PrintTo(const BusyFromTheStart& c, std::ostream* os) { *os << c.name; }
+
+class FoundBusy : public VantrelTest, public ::testing::WithParamInterface<BusyFromTheStart> {};
+
+TEST_P(FoundBusy, ThePowerPointIsSaidBusyInTheWordsOfItsState) {
+    standin::PowerPointModel& model = startPowerPoint();
+    GetParam().arrange(model);
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), GetParam().status);
+    EXPECT_EQ(form->Label7.caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FoundBusy,
+    ::testing::Values(BusyFromTheStart{"dialog_box_open",
+                                       [](standin::PowerPointModel& m) { m.beBusy(5000ms); },
+                                       "PowerPoint is busy: it may have a dialog box open."},
+                      BusyFromTheStart{"hung",
+                                       [](standin::PowerPointModel& m) { m.hang(20000ms); },
+                                       "PowerPoint is busy and not responding."}),
+    caseName);
 
 }  // namespace
