@@ -40,6 +40,10 @@ public:
     // The integrity level of the window's process against this one's; Same where it cannot be
     // told.
     virtual Integrity integrityOf(WindowHandle window) = 0;
+    // Passes this program's right to bring a window to the front on to the window's process,
+    // which it has while it handles the user's input (a hotkey): a window that process shows
+    // next may then come to the front. The result is not reported.
+    virtual void allowForeground(WindowHandle window) = 0;
 };
 
 }  // namespace platform

@@ -26,7 +26,13 @@ void SlideStepper::step(const platform::AutomationRef& application, Direction di
     }
     try {
         application->put("Visible", platform::Variant::boolean(true));
-        application->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
+        const platform::AutomationRef settings =
+            application->getObject("ActivePresentation")->getObject("SlideShowSettings");
+        // The show Run starts is a window of PowerPoint's process, which the foreground rules
+        // may keep behind the window the presenter was in: the press gave this program the
+        // right to the front, and it passes it on.
+        if (frame) windows_.allowForeground(frame);
+        settings->call("Run");
         call_.answered();
     } catch (const platform::AutomationError& error) {
         // PowerPoint has gone or has no presentation: nothing to do.

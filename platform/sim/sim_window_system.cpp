@@ -77,6 +77,10 @@ platform::Integrity SimWindowSystem::integrityOf(platform::WindowHandle window) 
     return w ? w->integrity : platform::Integrity::Same;
 }
 
+void SimWindowSystem::allowForeground(platform::WindowHandle window) {
+    log_.push_back("allow foreground " + std::to_string(window));
+}
+
 void SimWindowSystem::request(platform::WindowHandle window, std::function<void(Window&)> change) {
     Window* w = lookup(window);
     if (!w) return;

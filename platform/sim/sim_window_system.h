@@ -29,6 +29,7 @@ public:
     // A frozen window does not answer; it is not waited for here.
     bool answers(platform::WindowHandle window, unsigned timeoutMs) override;
     platform::Integrity integrityOf(platform::WindowHandle window) override;
+    void allowForeground(platform::WindowHandle window) override;
 
     // What other programs and their users do; none of these is logged.
     platform::WindowHandle addWindow(const std::string& className, platform::Rect rect);
@@ -56,7 +57,7 @@ public:
     // "find <class>", "rect <handle>", "minimised <handle>", "maximised <handle>",
     // "hung <handle>", "answers <handle> <timeout ms>", "integrity <handle>",
     // "move <handle> <left> <top> <width> <height> repaint|norepaint",
-    // "restore <handle> <width> <height>".
+    // "restore <handle> <width> <height>", "allow foreground <handle>".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     // Requests that moved or sized a window (moves and restores).

@@ -101,4 +101,12 @@ platform::Integrity Win32WindowSystem::integrityOf(platform::WindowHandle window
     return theirs > ours ? platform::Integrity::Higher : platform::Integrity::Lower;
 }
 
+void Win32WindowSystem::allowForeground(platform::WindowHandle window) {
+    DWORD processId = 0;
+    if (!GetWindowThreadProcessId(toHwnd(window), &processId) || !processId) return;
+    if (!AllowSetForegroundWindow(processId))
+        trace_.write(
+            lastErrorText("Letting PowerPoint come to the front (AllowSetForegroundWindow)"));
+}
+
 }  // namespace win32

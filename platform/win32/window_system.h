@@ -20,6 +20,7 @@ public:
     bool isHung(platform::WindowHandle window) override;
     bool answers(platform::WindowHandle window, unsigned timeoutMs) override;
     platform::Integrity integrityOf(platform::WindowHandle window) override;
+    void allowForeground(platform::WindowHandle window) override;
 
 private:
     platform::Trace& trace_;
