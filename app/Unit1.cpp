@@ -76,8 +76,8 @@ TForm1::TForm1(platform::Platform& platform)
       report_(platform.application),
       sizer_(platform.windows),
       hotkeys_(platform.hotkeys),
-      poll_(platform.automation, platform.windows, platform.timers, powerPointCall_,
-            platform.trace),
+      poll_(platform.automation, platform.windowAutomation, platform.windows, platform.timers,
+            powerPointCall_, platform.trace),
       stepper_(powerPointCall_, platform.windows, platform.trace),
       settings_(platform.shell, platform.profile, IniName, Ini) {
     layOut();

@@ -8,6 +8,7 @@
 #include "platform/timers.h"
 #include "platform/trace.h"
 #include "platform/tray.h"
+#include "platform/window_automation.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ struct Platform {
     Shell& shell;
     ProfileFile& profile;
     Automation& automation;
+    WindowAutomation& windowAutomation;
     HotkeyRegistrar& hotkeys;
     TimerScheduler& timers;
     Tray& tray;

@@ -14,6 +14,16 @@ const char* const HigherIntegrityLine =
     "PowerPoint runs as administrator and Vantrel does not: start both the same way.";
 const char* const LowerIntegrityLine =
     "Vantrel runs as administrator and PowerPoint does not: start both the same way.";
+// Office offers itself in the running-object table only once its frame first loses the focus.
+const char* const NotOfferedLine =
+    "PowerPoint is running but not reachable yet: click any "
+    "other window once, then go back to PowerPoint.";
+
+// The window inside PowerPoint's frame that hands out its object model: in current versions,
+// and in older ones.
+const char* const DocumentWindowClasses[] = {"mdiClass", "paneClassDC"};
+// The longest the tick waits for the document window to hand it out.
+constexpr unsigned NativeObjectWaitMs = 500;
 
 struct Release {
     const char* version;
@@ -86,12 +96,19 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
         // clients to let go: the reference is released, so that it can end, and so that a
         // later press cannot bring its empty window back.
         platform::AutomationRef attached = automation_.findActiveObject("PowerPoint.Application");
+        std::string notFound = NotFoundLine;
+        if (!attached) attached = throughWindow(notFound);
         if (!attached) {
             application.reset();
             call_.answered();
             lastFound_.clear();
-            lastFailure_.clear();
-            return {Outcome::NotFound, notFoundLine(), {}};
+            if (notFound == NotOfferedLine)
+                traceFailure(
+                    "PowerPoint's frame is there, but neither the running-object table "
+                    "nor its document window gives PowerPoint");
+            else
+                lastFailure_.clear();
+            return {Outcome::NotFound, notFound, {}};
         }
         application = std::move(attached);
         // The design reads Version once per row of the table, six calls a tick, and nothing is
@@ -135,16 +152,32 @@ std::string StatusPoll::busyLine(bool timedOut) const {
                     : "PowerPoint is busy: it may have a dialog box open.";
 }
 
-// Nothing is registered as PowerPoint. A frame of another integrity level is a PowerPoint that
-// runs but is out of reach.
-std::string StatusPoll::notFoundLine() {
+// Nothing is registered as PowerPoint. Office, to start faster, enters the running-object
+// table only once its frame first loses the focus; until then its document window hands out
+// the object model (WM_GETOBJECT with OBJID_NATIVEOM), a DocumentWindow whose Application is
+// the application object. Null when that gives nothing either, with the status line that says
+// why: a frame of another integrity level is out of reach, and a frame that is shown but gives
+// nothing is a PowerPoint that has not offered itself yet. A hidden frame is a PowerPoint its
+// user closed, waiting for its clients to let go.
+platform::AutomationRef StatusPoll::throughWindow(std::string& notFoundLine) {
     const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
-    switch (frame ? windows_.integrityOf(frame) : platform::Integrity::Same) {
-        case platform::Integrity::Higher: return HigherIntegrityLine;
-        case platform::Integrity::Lower: return LowerIntegrityLine;
+    if (!frame) return nullptr;
+    switch (windows_.integrityOf(frame)) {
+        case platform::Integrity::Higher: notFoundLine = HigherIntegrityLine; return nullptr;
+        case platform::Integrity::Lower: notFoundLine = LowerIntegrityLine; return nullptr;
         case platform::Integrity::Same: break;
     }
-    return NotFoundLine;
+    if (!windows_.isVisible(frame)) return nullptr;
+    notFoundLine = NotOfferedLine;
+    if (!platform::frameAnswers(windows_, frame)) return nullptr;
+    for (const char* className : DocumentWindowClasses) {
+        const platform::WindowHandle document = windows_.findDescendantWindow(frame, className);
+        if (!document) continue;
+        const platform::AutomationRef window =
+            windowAutomation_.nativeObjectModel(document, NativeObjectWaitMs);
+        if (window) return window->getObject("Application");
+    }
+    return nullptr;
 }
 
 // A failure that lasts (no presentation open, a dialog box that stays) is traced once.

@@ -6,11 +6,12 @@
 #include "platform/automation.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
+#include "platform/window_automation.h"
 #include "platform/window_system.h"
 #include "powerpoint/CallInFlight.h"
 
-// Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
-// presentation is open. It leaves PowerPoint alone while another call waits, for a while after
+// Once a second: attach to PowerPoint afresh (through the running-object table, or else through
+// its document window) and read which PowerPoint runs and which presentation is open. It leaves PowerPoint alone while another call waits, for a while after
 // PowerPoint was busy or did not answer in time, and after a call timed out for as long as
 // PowerPoint's frame does not answer. A failure is traced, once while it lasts.
 class StatusPoll {
@@ -32,9 +33,15 @@ public:
         std::optional<std::string> presentationLine;
     };
 
-    StatusPoll(platform::Automation& automation, platform::WindowSystem& windows,
-               platform::TimerScheduler& clock, CallInFlight& call, platform::Trace& trace)
-        : automation_(automation), windows_(windows), clock_(clock), call_(call), trace_(trace) {}
+    StatusPoll(platform::Automation& automation, platform::WindowAutomation& windowAutomation,
+               platform::WindowSystem& windows, platform::TimerScheduler& clock, CallInFlight& call,
+               platform::Trace& trace)
+        : automation_(automation),
+          windowAutomation_(windowAutomation),
+          windows_(windows),
+          clock_(clock),
+          call_(call),
+          trace_(trace) {}
 
     // One tick. application is the program's reference to PowerPoint: replaced at every attach,
     // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
@@ -44,11 +51,12 @@ public:
 private:
     Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
     std::string busyLine(bool timedOut) const;
-    std::string notFoundLine();
+    platform::AutomationRef throughWindow(std::string& notFoundLine);
     void traceFailure(const std::string& failure);
     static std::string presentationLine(const platform::AutomationRef& application);
 
     platform::Automation& automation_;
+    platform::WindowAutomation& windowAutomation_;
     platform::WindowSystem& windows_;
     platform::TimerScheduler& clock_;
     CallInFlight& call_;

@@ -10,6 +10,7 @@
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
+#include "platform/sim/sim_window_automation.h"
 #include "platform/sim/sim_window_system.h"
 
 namespace sim {
@@ -31,6 +32,7 @@ public:
     SimShell& shell() { return shell_; }
     SimProfile& profile() { return profile_; }
     SimAutomation& automation() { return automation_; }
+    SimWindowAutomation& windowAutomation() { return windowAutomation_; }
     SimHotkeys& hotkeys() { return hotkeys_; }
     SimClock& clock() { return clock_; }
     SimTray& tray() { return tray_; }
@@ -49,6 +51,7 @@ private:
     SimShell shell_{files_};
     SimProfile profile_{files_};
     SimAutomation automation_;
+    SimWindowAutomation windowAutomation_{windows_};
     SimHotkeys hotkeys_;
     SimClock clock_;
     SimTray tray_;

@@ -6,20 +6,36 @@ namespace standin {
 
 SimWorld::SimWorld() { automation().install(powerPointProgId); }
 
-PowerPointModel& SimWorld::startPowerPoint(platform::Rect frame) {
+PowerPointModel& SimWorld::startPowerPoint(platform::Rect frame) { return start(frame, true); }
+
+PowerPointModel& SimWorld::startPowerPointOutsideTheTable(platform::Rect frame) {
+    return start(frame, false);
+}
+
+PowerPointModel& SimWorld::start(platform::Rect frame, bool inTable) {
     stopPowerPoint();
     models_.push_back(std::make_unique<PowerPointModel>());
-    running_ = models_.back().get();
+    PowerPointModel* model = running_ = models_.back().get();
     running_->setClock(modelClock_);
-    automation().registerActive(powerPointProgId, running_->application());
+    if (inTable) automation().registerActive(powerPointProgId, running_->application());
+    enterTableOnFocusLoss_ = !inTable;
     frame_ = windows().addWindow(powerPointFrameClass, frame);
+    document_ = windows().addChildWindow(frame_, powerPointDocumentClass);
+    windowAutomation().offer(document_, [model] { return model->documentWindow(); });
     return *running_;
+}
+
+void SimWorld::powerPointLosesTheFocus() {
+    if (!running_ || !enterTableOnFocusLoss_) return;
+    enterTableOnFocusLoss_ = false;
+    automation().registerActive(powerPointProgId, running_->application());
 }
 
 void SimWorld::closePowerPointByUser() {
     if (!running_) return;
     running_->closeByUser();
     automation().revoke(powerPointProgId);
+    windows().setVisible(frame_, false);
 }
 
 SimWorld::Clock::Milliseconds SimWorld::Clock::now() { return Milliseconds(clock_.now()); }
@@ -61,9 +77,12 @@ void SimWorld::stopPowerPoint() {
     if (!running_) return;
     running_->shutDown();
     automation().revoke(powerPointProgId);
+    windowAutomation().withdraw(document_);
     windows().removeWindow(frame_);
     running_ = nullptr;
     frame_ = 0;
+    document_ = 0;
+    enterTableOnFocusLoss_ = false;
     frameStoppedUntil_ = 0;
 }
 

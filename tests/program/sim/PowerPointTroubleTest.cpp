@@ -3,6 +3,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
 #include "tests/case_names.h"
+#include "tests/powerpoint_calls.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,9 @@ const std::string FoundLine =
     "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)";
 const std::string BusyLine = FoundLine + " - PowerPoint is busy";
 const std::string NotRespondingLine = FoundLine + " - PowerPoint is busy, not responding";
+const std::string NotOfferedLine =
+    "PowerPoint is running but not reachable yet: click any other window once, then go back to "
+    "PowerPoint.";
 constexpr auto CtrlAlt =
     platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 
@@ -293,14 +297,15 @@ TEST_F(PowerPointTrouble, AMinuteLongHangOfTheCallsAloneIsAskedAfterLongerPauses
 }
 
 // PowerPoint started as administrator (or Vantrel was, and PowerPoint not): the system keeps
-// its automation and its frame out of reach, and the window says how to mend it.
+// its automation and its frame out of reach, and the window says how to mend it; its window is
+// not even asked. One of the same level is reached through its window.
 TEST_F(PowerPointTrouble, APowerPointOfAnotherIntegrityLevelIsOutOfReachAndSaidSo) {
-    const std::pair<platform::Integrity, const char*> cases[] = {
+    const std::pair<platform::Integrity, std::string> cases[] = {
         {platform::Integrity::Higher,
          "PowerPoint runs as administrator and Vantrel does not: start both the same way."},
         {platform::Integrity::Lower,
          "Vantrel runs as administrator and PowerPoint does not: start both the same way."},
-        {platform::Integrity::Same, "Please start PowerPoint!"},
+        {platform::Integrity::Same, FoundLine},
     };
     startPowerPoint();
     sim.automation().revoke(standin::SimWorld::powerPointProgId);  // out of this one's table
@@ -308,10 +313,106 @@ TEST_F(PowerPointTrouble, APowerPointOfAnotherIntegrityLevelIsOutOfReachAndSaidS
     for (const auto& [integrity, status] : cases) {
         sim.windows().setIntegrity(sim.powerPointWindow(), integrity);
         sim.clock().advance(1000);
+        const bool reached = integrity == platform::Integrity::Same;
         EXPECT_EQ(form->Label1.caption(), status);
+        EXPECT_EQ(form->Panel1.visible(), reached);
+        EXPECT_EQ(form->Label7.caption(), reached ? "Keynote.pptx (12 slides)" : "");
+        EXPECT_EQ(sim.windowAutomation().log().empty(), !reached);
+    }
+}
+
+// Office enters the running-object table only once its frame first loses the focus. A
+// presenter who starts PowerPoint and the show without leaving it has a PowerPoint that its
+// document window alone hands out: the tick reaches it there (one call more, Application), and
+// a hotkey steps the show. Once PowerPoint is in the table, a tick is the usual one.
+TEST_F(PowerPointTrouble, APowerPointNotYetInTheTableIsReachedThroughItsDocumentWindow) {
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+    model.openPresentation("Keynote.pptx", 12);
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_EQ(sim.windowAutomation().log(),
+              std::vector<std::string>{"native " + std::to_string(sim.powerPointDocumentWindow()) +
+                                       " 500"});
+    std::vector<std::string> expected = powerpoint_calls::tickWithNewLine();
+    expected.insert(expected.begin(), "Application");
+    EXPECT_EQ(model.callLog(), expected);
+
+    model.clearLog();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.callLog(), powerpoint_calls::slideStep("next"));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+
+    sim.powerPointLosesTheFocus();
+    sim.windowAutomation().clearLog();
+    model.clearLog();
+    sim.clock().advance(1000);
+    EXPECT_EQ(model.callLog(), powerpoint_calls::tick());
+    EXPECT_TRUE(sim.windowAutomation().log().empty());
+}
+
+// An older PowerPoint's document window is of another class, deeper inside the frame.
+TEST_F(PowerPointTrouble, AnOlderPowerPointIsReachedThroughItsPaneWindow) {
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+    model.openPresentation("Keynote.pptx", 12);
+    sim.windowAutomation().withdraw(sim.powerPointDocumentWindow());
+    sim.windows().removeWindow(sim.powerPointDocumentWindow());
+    const platform::WindowHandle client =
+        sim.windows().addChildWindow(sim.powerPointWindow(), "MDIClient");
+    const platform::WindowHandle pane = sim.windows().addChildWindow(client, "paneClassDC");
+    sim.windowAutomation().offer(pane, [&model] { return model.documentWindow(); });
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+}
+
+// PowerPoint's frame is there, but neither the table nor its window gives PowerPoint: the
+// status line says what to do instead of asking to start it. A frame that does not answer is
+// not sent the request; a hidden frame is a PowerPoint its user closed.
+TEST_F(PowerPointTrouble, APowerPointThatNeitherWayGivesIsSaidNotReachableYet) {
+    struct Case {
+        const char* name;
+        void (*arrange)(standin::SimWorld&);
+        std::string status;
+        std::size_t asked;  // requests to a window for its object model
+    };
+    const Case cases[] = {
+        {"the document window hands out nothing",
+         [](standin::SimWorld& s) { s.windowAutomation().withdraw(s.powerPointDocumentWindow()); },
+         NotOfferedLine,
+         1},
+        {"no document window",
+         [](standin::SimWorld& s) { s.windows().removeWindow(s.powerPointDocumentWindow()); },
+         NotOfferedLine,
+         0},
+        {"the frame does not answer",
+         [](standin::SimWorld& s) { s.windows().freeze(s.powerPointWindow()); },
+         NotOfferedLine,
+         0},
+        {"the frame is hidden",
+         [](standin::SimWorld& s) { s.windows().setVisible(s.powerPointWindow(), false); },
+         "Please start PowerPoint!",
+         0},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.startPowerPointOutsideTheTable().openPresentation("Keynote.pptx", 12);
+        sim.clock().advance(1000);
+        ASSERT_EQ(form->Label1.caption(), FoundLine);
+        c.arrange(sim);
+        sim.windowAutomation().clearLog();
+        sim.clock().advance(1000);
+        EXPECT_EQ(form->Label1.caption(), c.status);
         EXPECT_FALSE(form->Panel1.visible());
         EXPECT_EQ(form->Label7.caption(), "");
+        EXPECT_EQ(PowerPointApp, nullptr);
+        EXPECT_EQ(sim.windowAutomation().log().size(), c.asked);
     }
+    EXPECT_TRUE(sim.application().boxes().empty());
 }
 
 // What the program swallows is traced, a lasting failure once.

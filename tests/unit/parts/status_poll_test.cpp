@@ -6,6 +6,7 @@
 
 #include "powerpoint/StatusPoll.h"
 #include "testing/standin/sim_world.h"
+#include "tests/powerpoint_calls.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ protected:
     standin::SimWorld sim;
     standin::PowerPointModel& model = sim.startPowerPoint();
     CallInFlight call;
-    StatusPoll poll{sim.automation(), sim.windows(), sim.clock(), call, sim.trace()};
+    StatusPoll poll{
+        sim.automation(), sim.windowAutomation(), sim.windows(), sim.clock(), call, sim.trace()};
     platform::AutomationRef application;
     std::string shown;
     StatusPoll::Tick last;
@@ -53,6 +55,19 @@ TEST_F(StatusPollTest, AsksEverySecondAndComposesAChangedLineOnly) {
     EXPECT_FALSE(last.presentationLine);
     EXPECT_EQ(shown, "Keynote.pptx (12 slides)");
     EXPECT_EQ(application, sim.automation().findActiveObject("PowerPoint.Application"));
+}
+
+// PowerPoint in the running-object table: a tick makes the usual calls and asks no window
+// anything, neither the window system nor a window for its object model.
+TEST_F(StatusPollTest, ATickThatFindsPowerPointInTheTableAsksNoWindow) {
+    tickUntil(1000);
+    model.clearLog();
+    sim.windows().clearLog();
+    EXPECT_EQ(tickUntil(2000), (std::vector<std::uint64_t>{2000}));
+    EXPECT_EQ(last.outcome, Outcome::Found);
+    EXPECT_EQ(model.callLog(), powerpoint_calls::tick());
+    EXPECT_TRUE(sim.windows().log().empty());
+    EXPECT_TRUE(sim.windowAutomation().log().empty());
 }
 
 // The calls hang while the frame answers (the stand-in's two threads can do that): each try
