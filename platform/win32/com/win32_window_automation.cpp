@@ -13,10 +13,10 @@
 
 namespace win32::com {
 
-// AccessibleObjectFromWindow, the documented way for a client, sends WM_GETOBJECT without a time
-// limit (Wine's with SendMessageW): a hung window would hold this thread. So the message is
-// sent here with one, and not at all to a window the system reports hung, and its answer goes
-// to ObjectFromLresult, as AccessibleObjectFromWindow does with it.
+// AccessibleObjectFromWindow, the documented way for a client, takes no time limit, and none is
+// documented for its wait (Wine's sends WM_GETOBJECT with SendMessageW): a hung window could hold
+// this thread. So the message is sent here with one, and not at all to a window the system
+// reports hung, and its answer goes to ObjectFromLresult, as AccessibleObjectFromWindow does.
 platform::AutomationRef Win32WindowAutomation::nativeObjectModel(platform::WindowHandle window,
                                                                  unsigned timeoutMs) {
     DWORD_PTR answer = 0;
