@@ -16,8 +16,8 @@ const char* const LowerIntegrityLine =
     "Vantrel runs as administrator and PowerPoint does not: start both the same way.";
 // Office offers itself in the running-object table only once its frame first loses the focus.
 const char* const NotOfferedLine =
-    "PowerPoint is running but not reachable yet: click any "
-    "other window once, then go back to PowerPoint.";
+    "PowerPoint is running but not reachable yet: "
+    "click any other window once, then go back to PowerPoint.";
 
 // The window inside PowerPoint's frame that hands out its object model: in current versions,
 // and in older ones.

@@ -11,9 +11,10 @@
 #include "powerpoint/CallInFlight.h"
 
 // Once a second: attach to PowerPoint afresh (through the running-object table, or else through
-// its document window) and read which PowerPoint runs and which presentation is open. It leaves PowerPoint alone while another call waits, for a while after
-// PowerPoint was busy or did not answer in time, and after a call timed out for as long as
-// PowerPoint's frame does not answer. A failure is traced, once while it lasts.
+// its document window) and read which PowerPoint runs and which presentation is open. It leaves
+// PowerPoint alone while another call waits, for a while after PowerPoint was busy or did not
+// answer in time, and after a call timed out for as long as PowerPoint's frame does not answer.
+// A failure is traced, once while it lasts.
 class StatusPoll {
 public:
     enum class Outcome {

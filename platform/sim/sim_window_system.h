@@ -64,7 +64,8 @@ public:
     // Requests waiting for a frozen window's thread.
     std::size_t waitingRequests(platform::WindowHandle window) const;
 
-    // "find <class>", "descendant <handle> <class>", "visible <handle>", "rect <handle>", "minimised <handle>", "maximised <handle>",
+    // "find <class>", "descendant <handle> <class>", "visible <handle>", "rect <handle>",
+    // "minimised <handle>", "maximised <handle>",
     // "hung <handle>", "answers <handle> <timeout ms>", "integrity <handle>",
     // "move <handle> <left> <top> <width> <height> repaint|norepaint",
     // "restore <handle> <width> <height>", "allow foreground <handle>".

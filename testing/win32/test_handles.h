@@ -7,7 +7,8 @@
 #include "platform/win32/handles.h"
 
 // Owners of handles that only the test world opens: files it fakes faults on, keys of the
-// registry it reads and writes, windows it shows as another program would. The product's owners are in platform/win32/handles.h.
+// registry it reads and writes, windows it shows as another program would. The product's owners
+// are in platform/win32/handles.h.
 namespace testsupport {
 
 // CreateFile fails with INVALID_HANDLE_VALUE rather than null; that becomes the empty owner.
