@@ -11,7 +11,6 @@ namespace {
 
 const char* const AutoResizeOff = "Auto resize is OFF";
 const char* const AutoResizeOn = "Auto resize is ON";
-const char* const NotFound = "Please start PowerPoint!";
 // The design's intervals: the frame is tested every two seconds while automatic resizing is
 // on (Timer1), and PowerPoint is polled every second (Timer2, set in the layout).
 constexpr unsigned AutoResizeIntervalMs = 2000;
@@ -78,8 +77,9 @@ TForm1::TForm1(platform::Platform& platform)
       report_(platform.application),
       sizer_(platform.windows),
       hotkeys_(platform.hotkeys, platform.keyboard),
-      poll_(platform.automation, platform.timers, powerPointCall_, platform.trace),
-      stepper_(powerPointCall_, platform.trace, [this] { return sizer_.frameAnswers(); }),
+      poll_(platform.automation, platform.windowAutomation, platform.windows, platform.timers,
+            powerPointCall_, platform.trace),
+      stepper_(powerPointCall_, platform.windows, platform.trace),
       settings_(platform.shell, platform.profile, IniName, Ini) {
     layOut();
     wireEvents();
@@ -380,26 +380,13 @@ void TForm1::Timer2Timer() {
             // PowerPoint runs: the display stays as it was, and says what keeps it waiting.
             Label1.setCaption(tick.statusLine);
             break;
-        case StatusPoll::Outcome::NotFound:
-            resetDisplay();
-            // A PowerPoint started the other way (as administrator, or not) is out of reach.
-            if (tick.notRunning) showUnreachable(sizer_.frameIntegrity());
-            break;
+        case StatusPoll::Outcome::NotFound: resetDisplay(tick.statusLine); break;
     }
 }
 
-void TForm1::showUnreachable(platform::Integrity integrity) {
-    if (integrity == platform::Integrity::Higher)
-        Label1.setCaption(
-            "PowerPoint runs as administrator and Vantrel does not: start both the same way.");
-    else if (integrity == platform::Integrity::Lower)
-        Label1.setCaption(
-            "Vantrel runs as administrator and PowerPoint does not: start both the same way.");
-}
-
-void TForm1::resetDisplay() {
+void TForm1::resetDisplay(const std::string& statusLine) {
     pptimage.setVisible(false);
-    Label1.setCaption(NotFound);
+    Label1.setCaption(statusLine);
     Panel1.setVisible(false);
     Label7.setCaption("");
     OldPPTname.clear();

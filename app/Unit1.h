@@ -154,8 +154,7 @@ private:
     void showPopupMenu(platform::Point at);
     void restore();
     void shellBack();
-    void resetDisplay();
-    void showUnreachable(platform::Integrity integrity);
+    void resetDisplay(const std::string& statusLine);
 
     platform::Platform& platform_;
     ExceptionReport report_;

@@ -9,6 +9,7 @@
 #include "platform/timers.h"
 #include "platform/trace.h"
 #include "platform/tray.h"
+#include "platform/window_automation.h"
 #include "platform/window_message_filter.h"
 #include "platform/window_system.h"
 
@@ -21,6 +22,7 @@ struct Platform {
     Shell& shell;
     ProfileFile& profile;
     Automation& automation;
+    WindowAutomation& windowAutomation;
     HotkeyRegistrar& hotkeys;
     TimerScheduler& timers;
     Tray& tray;

@@ -3,8 +3,27 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/powerpoint_frame.h"
 
 namespace {
+
+const char* const NotFoundLine = "Please start PowerPoint!";
+// A PowerPoint started the other way (as administrator, or not) is out of reach: the system
+// keeps processes of different integrity levels apart.
+const char* const HigherIntegrityLine =
+    "PowerPoint runs as administrator and Vantrel does not: start both the same way.";
+const char* const LowerIntegrityLine =
+    "Vantrel runs as administrator and PowerPoint does not: start both the same way.";
+// Office offers itself in the running-object table only once its frame first loses the focus.
+const char* const NotOfferedLine =
+    "PowerPoint is running but not reachable yet: "
+    "click any other window once, then go back to PowerPoint.";
+
+// The window inside PowerPoint's frame that hands out its object model: in current versions,
+// and in older ones.
+const char* const DocumentWindowClasses[] = {"mdiClass", "paneClassDC"};
+// The longest the tick waits for the document window to hand it out.
+constexpr unsigned NativeObjectWaitMs = 500;
 
 struct Release {
     const char* version;
@@ -40,6 +59,16 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
     // counts as its end.
     if (start + MinimumTickGapMs < quietUntil_ || start - lastTickEnd_ < MinimumTickGapMs)
         return {};
+    // PowerPoint's automation and its frame share one thread: after a call timed out, a frame
+    // that takes no message means the next call would wait the whole timeout again. Asking the
+    // frame costs a tenth of a second at most, nothing once the system reports it hung; with no
+    // frame left, the attach finds out what became of PowerPoint.
+    const platform::WindowHandle frame =
+        call_.stuck() ? platform::findPowerPointFrame(windows_) : 0;
+    if (frame && !platform::frameAnswers(windows_, frame)) {
+        traceFailure("PowerPoint has not answered since a call timed out");
+        return {Outcome::Busy, busyLine(true), {}};
+    }
     Tick result;
     {
         const CallInFlight::Scope calling(call_);
@@ -60,19 +89,26 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
 
 StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
                                  const std::string& shownPresentation) {
-    Tick found{Outcome::Found, {}, {}, false};
+    Tick found{Outcome::Found, {}, {}};
     try {
         // Not running is the usual answer between talks; it resets the display like a failure
         // but without one. A PowerPoint its user closed hides and waits for its automation
         // clients to let go: the reference is released, so that it can end, and so that a
         // later press cannot bring its empty window back.
         platform::AutomationRef attached = automation_.findActiveObject("PowerPoint.Application");
+        std::string notFound = NotFoundLine;
+        if (!attached) attached = throughWindow(notFound);
         if (!attached) {
             application.reset();
             call_.answered();
             lastFound_.clear();
-            lastFailure_.clear();
-            return {Outcome::NotFound, {}, {}, true};
+            if (notFound == NotOfferedLine)
+                traceFailure(
+                    "PowerPoint's frame is there, but neither the running-object table "
+                    "nor its document window gives PowerPoint");
+            else
+                lastFailure_.clear();
+            return {Outcome::NotFound, notFound, {}};
         }
         application = std::move(attached);
         // The design reads Version once per row of the table, six calls a tick, and nothing is
@@ -91,14 +127,14 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
     } catch (const platform::AutomationError& error) {
         call_.failed(error);
         traceFailure(error.what());
-        if (error.busy()) return busy(error);
+        if (error.busy()) return {Outcome::Busy, busyLine(error.timedOut()), {}};
         lastFound_.clear();
-        return {Outcome::NotFound, {}, {}, false};
+        return {Outcome::NotFound, NotFoundLine, {}};
     } catch (const platform::Error& error) {
         call_.answered();
         traceFailure(error.what());
         lastFound_.clear();
-        return {Outcome::NotFound, {}, {}, false};
+        return {Outcome::NotFound, NotFoundLine, {}};
     }
     call_.answered();
     lastFound_ = found.statusLine;
@@ -108,15 +144,40 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
 
 // What shows while PowerPoint does not answer: it runs (telling its user to start it would be
 // wrong), and what was shown of it stays.
-StatusPoll::Tick StatusPoll::busy(const platform::AutomationError& error) const {
-    Tick tick{Outcome::Busy, {}, {}, false};
+std::string StatusPoll::busyLine(bool timedOut) const {
     if (!lastFound_.empty())
-        tick.statusLine = lastFound_ + (error.timedOut() ? " - PowerPoint is busy, not responding"
-                                                         : " - PowerPoint is busy");
-    else
-        tick.statusLine = error.timedOut() ? "PowerPoint is busy and not responding."
-                                           : "PowerPoint is busy: it may have a dialog box open.";
-    return tick;
+        return lastFound_ +
+               (timedOut ? " - PowerPoint is busy, not responding" : " - PowerPoint is busy");
+    return timedOut ? "PowerPoint is busy and not responding."
+                    : "PowerPoint is busy: it may have a dialog box open.";
+}
+
+// Nothing is registered as PowerPoint. Office, to start faster, enters the running-object
+// table only once its frame first loses the focus; until then its document window hands out
+// the object model (WM_GETOBJECT with OBJID_NATIVEOM), a DocumentWindow whose Application is
+// the application object. Null when that gives nothing either, with the status line that says
+// why: a frame of another integrity level is out of reach, and a frame that is shown but gives
+// nothing is a PowerPoint that has not offered itself yet. A hidden frame is a PowerPoint its
+// user closed, waiting for its clients to let go.
+platform::AutomationRef StatusPoll::throughWindow(std::string& notFoundLine) {
+    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
+    if (!frame) return nullptr;
+    switch (windows_.integrityOf(frame)) {
+        case platform::Integrity::Higher: notFoundLine = HigherIntegrityLine; return nullptr;
+        case platform::Integrity::Lower: notFoundLine = LowerIntegrityLine; return nullptr;
+        case platform::Integrity::Same: break;
+    }
+    if (!windows_.isVisible(frame)) return nullptr;
+    notFoundLine = NotOfferedLine;
+    if (!platform::frameAnswers(windows_, frame)) return nullptr;
+    for (const char* className : DocumentWindowClasses) {
+        const platform::WindowHandle document = windows_.findDescendantWindow(frame, className);
+        if (!document) continue;
+        const platform::AutomationRef window =
+            windowAutomation_.nativeObjectModel(document, NativeObjectWaitMs);
+        if (window) return window->getObject("Application");
+    }
+    return nullptr;
 }
 
 // A failure that lasts (no presentation open, a dialog box that stays) is traced once.

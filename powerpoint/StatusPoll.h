@@ -6,12 +6,15 @@
 #include "platform/automation.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
+#include "platform/window_automation.h"
+#include "platform/window_system.h"
 #include "powerpoint/CallInFlight.h"
 
-// Once a second: attach to PowerPoint afresh and read which PowerPoint runs and which
-// presentation is open. It leaves PowerPoint alone while another call waits, and for a while
-// after PowerPoint was busy or did not answer in time. A failure is traced, once while it
-// lasts.
+// Once a second: attach to PowerPoint afresh (through the running-object table, or else through
+// its document window) and read which PowerPoint runs and which presentation is open. It leaves
+// PowerPoint alone while another call waits, for a while after PowerPoint was busy or did not
+// answer in time, and after a call timed out for as long as PowerPoint's frame does not answer.
+// A failure is traced, once while it lasts.
 class StatusPoll {
 public:
     enum class Outcome {
@@ -22,18 +25,24 @@ public:
     };
     struct Tick {
         Outcome outcome = Outcome::Skipped;
-        // Found: "Found <name> - (Version <version>, build <build>, <release>)". Busy: the last
-        // Found line with what keeps PowerPoint from answering, or that alone.
+        // The status line to show, every text of it composed here. Found: "Found <name> -
+        // (Version <version>, build <build>, <release>)". Busy: the last Found line with what
+        // keeps PowerPoint from answering, or that alone. NotFound: "Please start PowerPoint!",
+        // or what keeps a PowerPoint that runs out of reach.
         std::string statusLine;
         // Found: "<name> (<count> slides)", when it differs from the one shown.
         std::optional<std::string> presentationLine;
-        // NotFound: nothing was registered as PowerPoint at all.
-        bool notRunning = false;
     };
 
-    StatusPoll(platform::Automation& automation, platform::TimerScheduler& clock,
-               CallInFlight& call, platform::Trace& trace)
-        : automation_(automation), clock_(clock), call_(call), trace_(trace) {}
+    StatusPoll(platform::Automation& automation, platform::WindowAutomation& windowAutomation,
+               platform::WindowSystem& windows, platform::TimerScheduler& clock, CallInFlight& call,
+               platform::Trace& trace)
+        : automation_(automation),
+          windowAutomation_(windowAutomation),
+          windows_(windows),
+          clock_(clock),
+          call_(call),
+          trace_(trace) {}
 
     // One tick. application is the program's reference to PowerPoint: replaced at every attach,
     // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
@@ -42,11 +51,14 @@ public:
 
 private:
     Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
-    Tick busy(const platform::AutomationError& error) const;
+    std::string busyLine(bool timedOut) const;
+    platform::AutomationRef throughWindow(std::string& notFoundLine);
     void traceFailure(const std::string& failure);
     static std::string presentationLine(const platform::AutomationRef& application);
 
     platform::Automation& automation_;
+    platform::WindowAutomation& windowAutomation_;
+    platform::WindowSystem& windows_;
     platform::TimerScheduler& clock_;
     CallInFlight& call_;
     platform::Trace& trace_;

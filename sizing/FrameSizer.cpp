@@ -3,11 +3,7 @@
 #include <cstdint>
 
 #include "platform/integer_text.h"
-
-namespace {
-const char* const FrameClass = "pptFrameClass";
-constexpr unsigned AnswerWaitMs = 100;
-}  // namespace
+#include "platform/powerpoint_frame.h"
 
 void FrameSizer::rightsize(const std::string& width, const std::string& height) {
     const platform::WindowHandle MyHandle = usableFrame();
@@ -34,16 +30,6 @@ bool FrameSizer::capture(std::string& width, std::string& height) {
     return true;
 }
 
-bool FrameSizer::frameAnswers() {
-    const platform::WindowHandle frame = windows_.findTopLevelWindow(FrameClass);
-    return frame && !windows_.isHung(frame) && windows_.answers(frame, AnswerWaitMs);
-}
-
-platform::Integrity FrameSizer::frameIntegrity() {
-    const platform::WindowHandle frame = windows_.findTopLevelWindow(FrameClass);
-    return frame ? windows_.integrityOf(frame) : platform::Integrity::Same;
-}
-
 std::string FrameSizer::nudged(const std::string& text, int step) {
     const std::string next =
         std::to_string(static_cast<std::int64_t>(platform::StrToInt(text)) + step);
@@ -54,7 +40,7 @@ std::string FrameSizer::nudged(const std::string& text, int step) {
 // copy nor one to change, and a frame whose thread the system reports as hung is left alone until
 // it answers again.
 platform::WindowHandle FrameSizer::usableFrame() {
-    const platform::WindowHandle frame = windows_.findTopLevelWindow(FrameClass);
+    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
     return frame && !windows_.isMinimised(frame) && !windows_.isHung(frame) ? frame : 0;
 }
 

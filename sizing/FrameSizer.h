@@ -17,12 +17,6 @@ public:
     void resize(int width, int height);
     // The frame's size as decimal texts; false when there is no usable frame.
     bool capture(std::string& width, std::string& height);
-    // Whether there is a frame whose thread takes messages: not reported hung, and answering
-    // within a tenth of a second (the longest this waits).
-    bool frameAnswers();
-    // Where the frame's process runs against this one (Same without a frame): a frame of
-    // another integrity level can be neither reached nor sized.
-    platform::Integrity frameIntegrity();
 
     // The field's text one step up or down. Below 0 it stays at "0"; the sum is taken in 64
     // bits, so a step past the 32-bit range gives a text that the next conversion reports

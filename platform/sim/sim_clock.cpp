@@ -61,6 +61,7 @@ void SimClock::post(std::uint64_t at, std::function<void(std::uint64_t lateMs)> 
 void SimClock::stall(std::uint64_t milliseconds) {
     now_ += milliseconds;
     longestStall_ = std::max(longestStall_, milliseconds);
+    stalledMs_ += milliseconds;
     for (auto& [timer, armed] : armed_) armed.due = std::min(armed.due, now_);
 }
 

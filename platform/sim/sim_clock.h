@@ -22,8 +22,9 @@ public:
     // Time passes while the program's thread is blocked and delivers nothing: each timer that
     // fell due meanwhile fires once, when messages are delivered again, as WM_TIMER does.
     void stall(std::uint64_t milliseconds);
-    // The longest the thread was blocked in one stall.
+    // The longest the thread was blocked in one stall, and all the time it was blocked.
     std::uint64_t longestStall() const { return longestStall_; }
+    std::uint64_t stalledMs() const { return stalledMs_; }
     // When the timer fires next, if it is armed.
     std::optional<std::uint64_t> dueAt(const platform::Timer& timer) const;
     // Something another program or the user does at that moment, delivered as a posted message
@@ -40,6 +41,7 @@ private:
 
     std::uint64_t now_ = 0;
     std::uint64_t longestStall_ = 0;
+    std::uint64_t stalledMs_ = 0;
     std::uint64_t armings_ = 0;
     std::map<platform::Timer*, Armed, std::less<>> armed_;
     struct Posted {

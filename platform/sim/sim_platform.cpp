@@ -8,6 +8,7 @@ SimPlatform::SimPlatform()
                 shell_,
                 profile_,
                 automation_,
+                windowAutomation_,
                 hotkeys_,
                 clock_,
                 tray_,

@@ -11,6 +11,7 @@
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
+#include "platform/sim/sim_window_automation.h"
 #include "platform/sim/sim_window_message_filter.h"
 #include "platform/sim/sim_window_system.h"
 
@@ -33,6 +34,7 @@ public:
     SimShell& shell() { return shell_; }
     SimProfile& profile() { return profile_; }
     SimAutomation& automation() { return automation_; }
+    SimWindowAutomation& windowAutomation() { return windowAutomation_; }
     SimHotkeys& hotkeys() { return hotkeys_; }
     SimClock& clock() { return clock_; }
     SimTray& tray() { return tray_; }
@@ -53,6 +55,7 @@ private:
     SimShell shell_{files_};
     SimProfile profile_{files_};
     SimAutomation automation_;
+    SimWindowAutomation windowAutomation_{windows_};
     SimHotkeys hotkeys_;
     SimClock clock_;
     SimTray tray_;

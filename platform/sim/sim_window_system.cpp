@@ -1,5 +1,6 @@
 #include "platform/sim/sim_window_system.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace sim {
@@ -7,8 +8,24 @@ namespace sim {
 platform::WindowHandle SimWindowSystem::findTopLevelWindow(const std::string& className) {
     log_.push_back("find " + className);
     for (const auto& [handle, window] : windows_)
-        if (window.className == className) return handle;
+        if (!window.parent && window.className == className) return handle;
     return 0;
+}
+
+platform::WindowHandle SimWindowSystem::findDescendantWindow(platform::WindowHandle ancestor,
+                                                             const std::string& className) {
+    log_.push_back("descendant " + std::to_string(ancestor) + " " + className);
+    for (const auto& [handle, window] : windows_)
+        if (handle != ancestor && window.className == className && descends(handle, ancestor))
+            return handle;
+    return 0;
+}
+
+bool SimWindowSystem::isVisible(platform::WindowHandle window) {
+    log_.push_back("visible " + std::to_string(window));
+    for (const Window* w = lookup(window); w; w = lookup(w->parent))
+        if (!w->visible) return false;
+    return exists(window);
 }
 
 platform::Rect SimWindowSystem::windowRect(platform::WindowHandle window) {
@@ -61,13 +78,13 @@ void SimWindowSystem::restore(platform::WindowHandle window, int width, int heig
 
 bool SimWindowSystem::isHung(platform::WindowHandle window) {
     log_.push_back("hung " + std::to_string(window));
-    const Window* w = lookup(window);
+    const Window* w = threadOf(window);
     return w && w->hung;
 }
 
-bool SimWindowSystem::answers(platform::WindowHandle window, unsigned) {
-    log_.push_back("answers " + std::to_string(window));
-    const Window* w = lookup(window);
+bool SimWindowSystem::answers(platform::WindowHandle window, unsigned timeoutMs) {
+    log_.push_back("answers " + std::to_string(window) + " " + std::to_string(timeoutMs));
+    const Window* w = threadOf(window);
     return w && !w->frozen;
 }
 
@@ -75,6 +92,10 @@ platform::Integrity SimWindowSystem::integrityOf(platform::WindowHandle window) 
     log_.push_back("integrity " + std::to_string(window));
     const Window* w = lookup(window);
     return w ? w->integrity : platform::Integrity::Same;
+}
+
+void SimWindowSystem::allowForeground(platform::WindowHandle window) {
+    log_.push_back("allow foreground " + std::to_string(window));
 }
 
 void SimWindowSystem::request(platform::WindowHandle window, std::function<void(Window&)> change) {
@@ -96,7 +117,21 @@ platform::WindowHandle SimWindowSystem::addWindow(const std::string& className,
     return handle;
 }
 
-void SimWindowSystem::removeWindow(platform::WindowHandle window) { windows_.erase(window); }
+platform::WindowHandle SimWindowSystem::addChildWindow(platform::WindowHandle parent,
+                                                       const std::string& className) {
+    const platform::WindowHandle handle = addWindow(className, {});
+    windows_[handle].parent = parent;
+    return handle;
+}
+
+void SimWindowSystem::removeWindow(platform::WindowHandle window) {
+    for (auto it = windows_.begin(); it != windows_.end();)
+        it = descends(it->first, window) ? windows_.erase(it) : std::next(it);
+}
+
+void SimWindowSystem::setVisible(platform::WindowHandle window, bool visible) {
+    if (Window* w = lookup(window)) w->visible = visible;
+}
 
 void SimWindowSystem::setRect(platform::WindowHandle window, platform::Rect rect) {
     if (Window* w = lookup(window)) w->rect = rect;
@@ -144,6 +179,11 @@ bool SimWindowSystem::exists(platform::WindowHandle window) const {
     return lookup(window) != nullptr;
 }
 
+bool SimWindowSystem::answersNow(platform::WindowHandle window) const {
+    const Window* w = threadOf(window);
+    return w && !w->frozen && !w->hung;
+}
+
 platform::Rect SimWindowSystem::rectOf(platform::WindowHandle window) const {
     const Window* w = lookup(window);
     if (!w) throw std::out_of_range("no such window");
@@ -168,6 +208,20 @@ SimWindowSystem::Window* SimWindowSystem::lookup(platform::WindowHandle window) 
 const SimWindowSystem::Window* SimWindowSystem::lookup(platform::WindowHandle window) const {
     auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : &it->second;
+}
+
+const SimWindowSystem::Window* SimWindowSystem::threadOf(platform::WindowHandle window) const {
+    const Window* w = lookup(window);
+    while (w && w->parent) w = lookup(w->parent);
+    return w;
+}
+
+// The window itself counts as its own descendant.
+bool SimWindowSystem::descends(platform::WindowHandle window,
+                               platform::WindowHandle ancestor) const {
+    for (platform::WindowHandle at = window; at; at = lookup(at) ? lookup(at)->parent : 0)
+        if (at == ancestor) return true;
+    return false;
 }
 
 }  // namespace sim

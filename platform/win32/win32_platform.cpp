@@ -17,6 +17,7 @@ Win32Platform::Win32Platform()
                 shell_,
                 profile_,
                 automation_,
+                windowAutomation_,
                 hotkeys_,
                 timers_,
                 tray_,

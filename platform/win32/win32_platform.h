@@ -3,6 +3,7 @@
 #include "platform/win32/application.h"
 #include "platform/win32/com/com_apartment.h"
 #include "platform/win32/com/win32_automation.h"
+#include "platform/win32/com/win32_window_automation.h"
 #include "platform/win32/form_host.h"
 #include "platform/win32/hotkeys.h"
 #include "platform/win32/keyboard_layout.h"
@@ -41,6 +42,7 @@ private:
     Win32Shell shell_;
     Win32Profile profile_;
     com::Win32Automation automation_;
+    com::Win32WindowAutomation windowAutomation_;
     Win32Hotkeys hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};

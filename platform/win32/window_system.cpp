@@ -1,5 +1,6 @@
 #include "platform/win32/window_system.h"
 
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -31,10 +32,34 @@ DWORD integrityLevelOf(HANDLE process) {
     return count ? *GetSidSubAuthority(label->Label.Sid, count - 1) : 0;
 }
 
+struct DescendantSearch {
+    std::wstring className;
+    HWND found = nullptr;
+};
+
+// A class name is read from the system's own records: the window is sent nothing.
+BOOL CALLBACK matchClass(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<DescendantSearch*>(search);
+    wchar_t name[256];
+    const int length = GetClassNameW(window, name, 256);
+    if (length <= 0 || s->className != std::wstring(name, static_cast<std::size_t>(length)))
+        return TRUE;
+    s->found = window;
+    return FALSE;
+}
+
 }  // namespace
 
 platform::WindowHandle Win32WindowSystem::findTopLevelWindow(const std::string& className) {
     return reinterpret_cast<platform::WindowHandle>(FindWindowW(widen(className).c_str(), nullptr));
+}
+
+// EnumChildWindows goes through the children's children too.
+platform::WindowHandle Win32WindowSystem::findDescendantWindow(platform::WindowHandle ancestor,
+                                                               const std::string& className) {
+    DescendantSearch search{widen(className)};
+    EnumChildWindows(toHwnd(ancestor), &matchClass, reinterpret_cast<LPARAM>(&search));
+    return reinterpret_cast<platform::WindowHandle>(search.found);
 }
 
 platform::Rect Win32WindowSystem::windowRect(platform::WindowHandle window) {
@@ -51,6 +76,10 @@ void Win32WindowSystem::moveWindow(platform::WindowHandle window, int left, int 
     if (!repaint) flags |= SWP_NOREDRAW;
     if (!SetWindowPos(toHwnd(window), nullptr, left, top, width, height, flags))
         trace_.write(lastErrorText("Sizing PowerPoint's frame (SetWindowPos)"));
+}
+
+bool Win32WindowSystem::isVisible(platform::WindowHandle window) {
+    return IsWindowVisible(toHwnd(window)) != FALSE;
 }
 
 bool Win32WindowSystem::isMinimised(platform::WindowHandle window) {
@@ -99,6 +128,14 @@ platform::Integrity Win32WindowSystem::integrityOf(platform::WindowHandle window
     const DWORD ours = integrityLevelOf(GetCurrentProcess());
     if (!theirs || !ours || theirs == ours) return platform::Integrity::Same;
     return theirs > ours ? platform::Integrity::Higher : platform::Integrity::Lower;
+}
+
+void Win32WindowSystem::allowForeground(platform::WindowHandle window) {
+    DWORD processId = 0;
+    if (!GetWindowThreadProcessId(toHwnd(window), &processId) || !processId) return;
+    if (!AllowSetForegroundWindow(processId))
+        trace_.write(
+            lastErrorText("Letting PowerPoint come to the front (AllowSetForegroundWindow)"));
 }
 
 }  // namespace win32

@@ -10,16 +10,20 @@ public:
     explicit Win32WindowSystem(platform::Trace& trace) : trace_(trace) {}
 
     platform::WindowHandle findTopLevelWindow(const std::string& className) override;
+    platform::WindowHandle findDescendantWindow(platform::WindowHandle ancestor,
+                                                const std::string& className) override;
     // An empty rectangle when the window is gone.
     platform::Rect windowRect(platform::WindowHandle window) override;
     void moveWindow(platform::WindowHandle window, int left, int top, int width, int height,
                     bool repaint) override;
+    bool isVisible(platform::WindowHandle window) override;
     bool isMinimised(platform::WindowHandle window) override;
     bool isMaximised(platform::WindowHandle window) override;
     void restore(platform::WindowHandle window, int width, int height) override;
     bool isHung(platform::WindowHandle window) override;
     bool answers(platform::WindowHandle window, unsigned timeoutMs) override;
     platform::Integrity integrityOf(platform::WindowHandle window) override;
+    void allowForeground(platform::WindowHandle window) override;
 
 private:
     platform::Trace& trace_;

@@ -1,5 +1,5 @@
 // The PowerPoint object model the program walks: application, presentation, slides, slide
-// show window, view and settings.
+// show window, view and settings, and the document window that hands out the application.
 #include <algorithm>
 
 #include "platform/ascii_case.h"
@@ -155,10 +155,28 @@ protected:
     }
 };
 
+// What PowerPoint's document window hands out (OBJID_NATIVEOM): a DocumentWindow, whose
+// Application is the application object.
+class DocumentWindowObject : public LoggedObject {
+public:
+    using LoggedObject::LoggedObject;
+
+protected:
+    Variant invoke(const std::string& member, const std::string& name, const Args&) override {
+        if (member == "application")
+            return Variant::object(std::make_shared<ApplicationObject>(shared()));
+        throw StandInError(Fault::UnknownName, name);
+    }
+};
+
 }  // namespace
 
 platform::AutomationRef makeApplicationObject(std::shared_ptr<ModelState> state) {
     return std::make_shared<ApplicationObject>(std::move(state));
+}
+
+platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state) {
+    return std::make_shared<DocumentWindowObject>(std::move(state));
 }
 
 }  // namespace standin

@@ -55,6 +55,7 @@ struct ModelState {
 
 // The objects of the automation model, created on demand over the shared state.
 platform::AutomationRef makeApplicationObject(std::shared_ptr<ModelState> state);
+platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state);
 platform::AutomationRef makeControlObject(std::shared_ptr<ModelState> state);
 
 }  // namespace standin

@@ -18,6 +18,9 @@ PowerPointModel::~PowerPointModel() {
 }
 
 platform::AutomationRef PowerPointModel::application() { return makeApplicationObject(state_); }
+platform::AutomationRef PowerPointModel::documentWindow() {
+    return makeDocumentWindowObject(state_);
+}
 platform::AutomationRef PowerPointModel::control() { return makeControlObject(state_); }
 
 void PowerPointModel::setName(platform::Variant value) { state_->name = std::move(value); }

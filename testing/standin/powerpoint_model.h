@@ -32,6 +32,9 @@ public:
     PowerPointModel& operator=(const PowerPointModel&) = delete;
 
     platform::AutomationRef application();
+    // What its document window hands out to a client that asks the window for its object model
+    // (OBJID_NATIVEOM): a DocumentWindow, whose Application is the application object.
+    platform::AutomationRef documentWindow();
     // The control object; also reachable as get "StandIn" on the application.
     platform::AutomationRef control();
 

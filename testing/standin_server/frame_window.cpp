@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <exception>
 
+#include <oleacc.h>
+
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/text.h"
@@ -13,6 +15,7 @@ namespace standin {
 namespace {
 
 constexpr wchar_t className[] = L"pptFrameClass";
+constexpr wchar_t documentClassName[] = L"mdiClass";
 
 // Posted to the window by the other threads.
 constexpr UINT viewMessage = WM_APP + 1;
@@ -20,15 +23,20 @@ constexpr UINT hangMessage = WM_APP + 2;  // wParam: milliseconds
 constexpr UINT showMessage = WM_APP + 3;  // wParam: the SW_ command
 constexpr UINT destroyMessage = WM_APP + 4;
 
-void registerClass(HINSTANCE instance, WNDPROC procedure) {
+void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = className;
+    windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);  // fails harmlessly when a second frame registers again
+}
+
+// On 64-bit Windows the object identifier arrives sign-extended: only its 32 bits are compared.
+bool asksNativeObjectModel(LPARAM objectId) {
+    return static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_NATIVEOM);
 }
 
 // The system holds a window to the sizes WM_GETMINMAXINFO gives, by default at most about the
@@ -60,8 +68,9 @@ FrameView frameViewOf(standin::PowerPointModel& model) {
     return view;
 }
 
-FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread)
-    : serverThread_(serverThread), pending_(view), shown_(view) {
+FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread,
+                         NativeObjectAnswers& answers)
+    : serverThread_(serverThread), answers_(answers), pending_(view), shown_(view) {
     // The window is made on its thread; this one waits for the outcome.
     std::mutex lock;
     std::condition_variable decided;
@@ -105,7 +114,8 @@ FrameWindow::~FrameWindow() {
 
 void FrameWindow::create(const ServerOptions& options) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerClass(instance, &FrameWindow::procedure);
+    registerClass(instance, className, &FrameWindow::procedure);
+    registerClass(instance, documentClassName, &FrameWindow::documentProcedure);
     CreateWindowExW(0,
                     className,
                     shown_.title.c_str(),
@@ -120,6 +130,22 @@ void FrameWindow::create(const ServerOptions& options) {
                     this);
     if (!window_)
         win32::com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
+    RECT client;
+    GetClientRect(window_, &client);
+    document_ = CreateWindowExW(0,
+                                documentClassName,
+                                nullptr,
+                                WS_CHILD | WS_VISIBLE,
+                                0,
+                                0,
+                                client.right,
+                                client.bottom,
+                                window_,
+                                nullptr,
+                                instance,
+                                this);
+    if (!document_)
+        win32::com::raise("Cannot create the document window", HRESULT_FROM_WIN32(GetLastError()));
     ShowWindow(window_, initialShow(options));
     UpdateWindow(window_);
 }
@@ -157,8 +183,41 @@ LRESULT CALLBACK FrameWindow::procedure(HWND window, UINT message, WPARAM wParam
                 : DefWindowProcW(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK FrameWindow::documentProcedure(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(
+            window,
+            GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<FrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self && self->document_ == window ? self->handleDocument(message, wParam, lParam)
+                                             : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT FrameWindow::handleDocument(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: paint(); return 0;
+        case WM_GETOBJECT:
+            if (asksNativeObjectModel(lParam))
+                if (const LRESULT answer = answers_.take()) return answer;
+            return DefWindowProcW(document_, message, wParam, lParam);
+        default: return DefWindowProcW(document_, message, wParam, lParam);
+    }
+}
+
 LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_SIZE:
+            if (document_) MoveWindow(document_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            return 0;
+        // Office enters the running-object table the first time its frame loses the focus.
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE && !left_) {
+                left_ = true;
+                PostThreadMessageW(serverThread_, leftMessage, 0, 0);
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case viewMessage: apply(); return 0;
         case hangMessage: Sleep(static_cast<DWORD>(wParam)); return 0;
         case showMessage: ShowWindow(window_, static_cast<int>(wParam)); return 0;
@@ -166,7 +225,6 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case standInQuitMessage: PostThreadMessageW(serverThread_, quitMessage, 0, 0); return 0;
         // The user closes PowerPoint; whether the process ends is the server's to decide.
         case WM_CLOSE: PostThreadMessageW(serverThread_, userClosedMessage, 0, 0); return 0;
-        case WM_PAINT: paint(); return 0;
         case WM_DESTROY:
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
             PostQuitMessage(0);
@@ -182,16 +240,16 @@ void FrameWindow::apply() {
         view = pending_;
     }
     if (view.title != shown_.title) SetWindowTextW(window_, view.title.c_str());
-    if (view.slide != shown_.slide) InvalidateRect(window_, nullptr, TRUE);
+    if (view.slide != shown_.slide) InvalidateRect(document_, nullptr, TRUE);
     if (view.visible != shown_.visible) ShowWindow(window_, view.visible ? SW_SHOWNA : SW_HIDE);
     shown_ = view;
 }
 
 void FrameWindow::paint() {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window_, &ps);
+    HDC dc = BeginPaint(document_, &ps);
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(document_, &client);
     const win32::GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
                                                    0,
                                                    0,
@@ -215,7 +273,7 @@ void FrameWindow::paint() {
                   &client,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    EndPaint(window_, &ps);
+    EndPaint(document_, &ps);
 }
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "testing/standin/powerpoint_model.h"
+#include "testing/standin_server/native_object_answers.h"
 #include "testing/standin_server/server_options.h"
 
 namespace standin {
@@ -28,23 +29,30 @@ struct FrameView {
 FrameView frameViewOf(standin::PowerPointModel& model);
 
 // The stand-in's top-level window of class "pptFrameClass", on a thread of its own, so that the
-// window can stop answering while the automation objects go on, and the other way round. Other
-// threads hand it views and commands by posted messages only. What the server must act on is
-// posted to the server's thread as a thread message: userClosedMessage when its user closes it,
-// quitMessage when the launcher asks the stand-in to end (standInQuitMessage).
+// window can stop answering while the automation objects go on, and the other way round. Inside
+// it, filling it, its document window of class "mdiClass" shows the slide and hands out the
+// DocumentWindow object to a client that asks it for its object model (WM_GETOBJECT with
+// OBJID_NATIVEOM). Other threads hand it views and commands by posted messages only. What the
+// server must act on is posted to the server's thread as a thread message: userClosedMessage
+// when its user closes it, quitMessage when the launcher asks the stand-in to end
+// (standInQuitMessage), leftMessage the first time the frame loses the activation.
 class FrameWindow {
 public:
     static constexpr UINT userClosedMessage = WM_APP + 1;
     static constexpr UINT quitMessage = WM_APP + 2;
+    static constexpr UINT leftMessage = WM_APP + 3;  // NativeObjectAnswers::takenMessage is 4
 
-    // Returns once the window is on the screen; raises when it cannot be made.
-    FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread);
+    // Returns once the window is on the screen; raises when it cannot be made. The document
+    // window hands out the answers.
+    FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread,
+                NativeObjectAnswers& answers);
     // Destroys the window on its thread and waits for the thread to end.
     ~FrameWindow();
     FrameWindow(const FrameWindow&) = delete;
     FrameWindow& operator=(const FrameWindow&) = delete;
 
     HWND handle() const { return window_; }
+    HWND document() const { return document_; }
 
     // From any thread; the window shows it when its thread next runs.
     void show(const FrameView& view);
@@ -56,13 +64,19 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK documentProcedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleDocument(UINT message, WPARAM wParam, LPARAM lParam);
     void create(const ServerOptions& options);
     void apply();
     void paint();
 
     const DWORD serverThread_;
+    NativeObjectAnswers& answers_;
     HWND window_ = nullptr;
+    HWND document_ = nullptr;
+    bool left_ = false;  // the window's thread's own
     std::thread thread_;
 
     std::mutex viewLock_;

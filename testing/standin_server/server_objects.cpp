@@ -84,7 +84,29 @@ private:
     ServerCommands& commands_;
 };
 
+class ServerDocumentWindow final : public platform::AutomationObject {
+public:
+    ServerDocumentWindow(platform::AutomationRef window, platform::AutomationRef application)
+        : window_(std::move(window)), application_(std::move(application)) {}
+
+    Variant get(const std::string& name) override { return call(name, {}); }
+    void put(const std::string& name, const Variant& value) override { window_->put(name, value); }
+    Variant call(const std::string& name, const std::vector<Variant>& args) override {
+        Variant result = window_->call(name, args);
+        return is(name, "Application") ? Variant::object(application_) : result;
+    }
+
+private:
+    platform::AutomationRef window_;
+    platform::AutomationRef application_;
+};
+
 }  // namespace
+
+platform::AutomationRef makeServerDocumentWindow(platform::AutomationRef modelWindow,
+                                                 platform::AutomationRef application) {
+    return std::make_shared<ServerDocumentWindow>(std::move(modelWindow), std::move(application));
+}
 
 platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
                                               CallStamps& stamps, ServerCommands& commands) {

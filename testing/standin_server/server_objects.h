@@ -25,6 +25,12 @@ public:
 platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
                                               CallStamps& stamps, ServerCommands& commands);
 
+// The model's DocumentWindow as the server offers it: its calls go to the model, and its
+// Application is the server's own application object (a DispatchObject around it), the one in
+// the running-object table, whose strong connections are counted.
+platform::AutomationRef makeServerDocumentWindow(platform::AutomationRef modelWindow,
+                                                 platform::AutomationRef application);
+
 // Whether the object is a control object made by that application object.
 bool isControlObject(const platform::AutomationObject& object);
 

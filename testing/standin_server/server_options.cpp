@@ -81,6 +81,8 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.minimised = true;
         else if (option == "--maximised")
             options.maximised = true;
+        else if (option == "--late-table-entry")
+            options.lateTableEntry = true;
         else
             throw platform::Error("Unknown option '" + option + "'");
     }

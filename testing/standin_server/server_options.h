@@ -25,6 +25,10 @@ struct ServerOptions {
     int left = 100, top = 80, width = 1280, height = 800;  // --rect L,T,W,H
     bool minimised = false;                                // --minimised
     bool maximised = false;                                // --maximised
+    // --late-table-entry: as Office, to start faster, it enters the running-object table only
+    // when its frame first loses the activation; until then only its document window hands out
+    // its object model.
+    bool lateTableEntry = false;
 };
 
 // Raises platform::Error naming the argument that is not understood.

@@ -1,11 +1,13 @@
 #include "testing/standin_server/standin_launcher.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <windows.h>
 
 #include "platform/errors.h"
 #include "platform/win32/com/win32_automation.h"
+#include "platform/win32/com/win32_window_automation.h"
 #include "testing/standin_server/registration.h"
 #include "testing/standin_server/server_messages.h"
 
@@ -29,12 +31,26 @@ BOOL CALLBACK matchFrame(HWND window, LPARAM search) {
     return FALSE;
 }
 
+// A stand-in that enters the running-object table late is reached as Vantrel reaches such a
+// PowerPoint: through the object model its document window hands out.
+platform::AutomationRef throughDocumentWindow(platform::WindowHandle frame) {
+    HWND document =
+        frame ? FindWindowExW(reinterpret_cast<HWND>(frame), nullptr, L"mdiClass", nullptr)
+              : nullptr;
+    if (!document) return nullptr;
+    const platform::AutomationRef window = win32::com::Win32WindowAutomation().nativeObjectModel(
+        reinterpret_cast<platform::WindowHandle>(document), 1000);
+    return window ? window->getObject("Application") : nullptr;
+}
+
 }  // namespace
 
 StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<std::string>& args,
                                  Milliseconds startTimeout)
     : process_(exePath, args) {
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
+    const bool lateTableEntry =
+        std::find(args.begin(), args.end(), "--late-table-entry") != args.end();
     win32::com::Win32Automation automation;
     std::string lastFailure = "no attempt";
     while (std::chrono::steady_clock::now() < deadline) {
@@ -48,12 +64,14 @@ StandInLauncher::StandInLauncher(const std::string& exePath, const std::vector<s
         }
         try {
             platform::AutomationRef application =
-                automation.findActiveObject("PowerPoint.Application");
+                lateTableEntry ? throughDocumentWindow(frame())
+                               : automation.findActiveObject("PowerPoint.Application");
             // Another server may still be in the table: only this process's object will do.
             platform::AutomationRef control =
                 application ? application->getObject("StandIn") : nullptr;
             if (!control) {
-                lastFailure = "not in the running-object table";
+                lastFailure = lateTableEntry ? "its document window handed out nothing"
+                                             : "not in the running-object table";
             } else if (control->get("ProcessId").toInt64() == process_.processId()) {
                 application_ = std::move(application);
                 control_ = std::move(control);

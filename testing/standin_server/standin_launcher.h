@@ -12,7 +12,8 @@ namespace standin {
 
 // Runs PowerPointStandIn.exe with arguments as a probe::ChildProcess, which kills it when this
 // object (or the whole test process) goes away, and waits until that very process is the
-// running "PowerPoint.Application". What the stand-in registered is removed once it has ended.
+// running "PowerPoint.Application" (with --late-table-entry: until its document window hands out
+// its application). What the stand-in registered is removed once it has ended.
 // The calling thread needs a win32::com::ComApartment. The header names no Windows type, so tests can use
 // it as they are.
 class StandInLauncher {
@@ -27,7 +28,8 @@ public:
     StandInLauncher(const StandInLauncher&) = delete;
     StandInLauncher& operator=(const StandInLauncher&) = delete;
 
-    // The server's application object, attached through the running-object table at start;
+    // The server's application object, attached at start through the running-object table (or
+    // its document window);
     // null once closeByUser() has let go of it.
     const platform::AutomationRef& application() const { return application_; }
     // Its control object (get "StandIn"), taken at start: it answers while the stand-in turns

@@ -1,5 +1,6 @@
 #include "testing/standin_server/standin_server.h"
 
+#include "platform/win32/com/dispatch_object.h"
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/fault_codes.h"
 #include "testing/standin_server/model_setup.h"
@@ -26,16 +27,29 @@ StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFil
         hresultForFault,
         busyGate(model_),
         [this](unsigned long connections) { connectionsChanged(connections); });
+    documentWindow_ = DispatchAdapter::create(
+        makeServerDocumentWindow(model_.documentWindow(),
+                                 std::make_shared<win32::com::DispatchObject>(application_)),
+        hresultForFault,
+        busyGate(model_));
+    answers_ = std::make_unique<NativeObjectAnswers>(documentWindow_, GetCurrentThreadId());
     shown_ = frameViewOf(model_);
-    frame_ = std::make_unique<FrameWindow>(options, shown_, GetCurrentThreadId());
-    running_ = std::make_unique<ActiveObject>(application_.Get(), standInClassId);
+    frame_ = std::make_unique<FrameWindow>(options, shown_, GetCurrentThreadId(), *answers_);
+    if (!options.lateTableEntry) enterTable();
 }
 
 StandInServer::~StandInServer() {
     model_.shutDown();
-    running_->revoke();
-    CoDisconnectObject(application_.Get(), 0);
+    if (running_) running_->revoke();
     frame_.reset();
+    answers_.reset();
+    CoDisconnectObject(documentWindow_.Get(), 0);
+    CoDisconnectObject(application_.Get(), 0);
+}
+
+void StandInServer::enterTable() {
+    if (!running_ && !closedByUser_)
+        running_ = std::make_unique<ActiveObject>(application_.Get(), standInClassId);
 }
 
 void StandInServer::run() {
@@ -46,6 +60,8 @@ void StandInServer::run() {
         if (!message.hwnd) {
             if (message.message == FrameWindow::quitMessage) break;
             if (message.message == FrameWindow::userClosedMessage) closeByUser();
+            if (message.message == FrameWindow::leftMessage) enterTable();
+            if (message.message == NativeObjectAnswers::takenMessage) answers_->prepare();
             if (message.message == WM_TIMER && message.wParam == refresh) refreshFrame();
         }
         TranslateMessage(&message);
@@ -58,7 +74,7 @@ void StandInServer::closeByUser() {
     model_.closeByUser();
     refreshFrame();
     closedByUser_ = true;
-    running_->revoke();
+    if (running_) running_->revoke();
     endOnceLetGo();
 }
 

@@ -10,6 +10,7 @@
 #include "testing/standin_server/busy_gate.h"
 #include "testing/standin_server/call_stamps.h"
 #include "testing/standin_server/frame_window.h"
+#include "testing/standin_server/native_object_answers.h"
 #include "testing/standin_server/server_objects.h"
 #include "testing/standin_server/server_options.h"
 
@@ -17,7 +18,9 @@ namespace standin {
 
 // The stand-in PowerPoint on the thread that makes it, which needs a win32::com::ComApartment: the model
 // behind the application object in the running-object table, and the frame window, on a thread
-// of its own, following the model.
+// of its own, following the model, whose document window hands out the DocumentWindow object.
+// With --late-table-entry the application enters the table only when the frame first loses the
+// activation, as Office's does.
 //
 // Closed by its user (WM_CLOSE on the frame, or the control object's CloseByUser) it does what an
 // office program does while automation clients hold it: every presentation closes, the frame
@@ -43,6 +46,7 @@ public:
     void restoreFrame() override;
 
 private:
+    void enterTable();
     void connectionsChanged(unsigned long connections);
     void endOnceLetGo();
     void refreshFrame();
@@ -51,6 +55,8 @@ private:
     standin::PowerPointModel model_;
     win32::com::MessageFilterInstall busyFilter_;
     Microsoft::WRL::ComPtr<IDispatch> application_;
+    Microsoft::WRL::ComPtr<IDispatch> documentWindow_;
+    std::unique_ptr<NativeObjectAnswers> answers_;
     std::unique_ptr<FrameWindow> frame_;
     FrameView shown_;
     std::unique_ptr<ActiveObject> running_;

@@ -8,6 +8,7 @@
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/scoped_variant.h"
 #include "platform/win32/com/variant_conversion.h"
+#include "platform/win32/com/waited_release.h"
 
 namespace win32::com {
 namespace {
@@ -58,6 +59,8 @@ DispatchObject::DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch)
     : dispatch_(std::move(dispatch)) {
     if (!dispatch_) throw platform::AutomationError("No automation object");
 }
+
+DispatchObject::~DispatchObject() { releaseWaiting(dispatch_); }
 
 DISPID DispatchObject::idOf(const std::string& name) {
     const CallWaker::Waiting waiting;

@@ -14,6 +14,10 @@ namespace win32::com {
 class DispatchObject final : public platform::AutomationObject {
 public:
     explicit DispatchObject(Microsoft::WRL::ComPtr<IDispatch> dispatch);
+    // The last reference goes under the cancel, as a call does.
+    ~DispatchObject() override;
+    DispatchObject(const DispatchObject&) = delete;
+    DispatchObject& operator=(const DispatchObject&) = delete;
 
     platform::Variant get(const std::string& name) override;
     void put(const std::string& name, const platform::Variant& value) override;

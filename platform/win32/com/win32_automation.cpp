@@ -11,6 +11,7 @@
 #include "platform/win32/com/call_waker.h"
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/dispatch_object.h"
+#include "platform/win32/com/waited_release.h"
 
 namespace win32::com {
 
@@ -31,7 +32,9 @@ platform::AutomationRef Win32Automation::findActiveObject(const std::string& pro
         com::raise("'" + progId + "': CLSIDFromProgID failed", hr);
     }
 
+    // Both references are to the running program's objects: they go under the cancel too.
     Microsoft::WRL::ComPtr<IUnknown> active;
+    const com::ReleasedWaiting<IUnknown> releaseActive(active);
     {
         // The running-object table is another process's: its call may wait too.
         const com::CallWaker::Waiting waiting;
@@ -43,6 +46,7 @@ platform::AutomationRef Win32Automation::findActiveObject(const std::string& pro
     }
 
     Microsoft::WRL::ComPtr<IDispatch> dispatch;
+    const com::ReleasedWaiting<IDispatch> releaseDispatch(dispatch);
     {
         const com::CallWaker::Waiting waiting;
         hr = active.As(&dispatch);

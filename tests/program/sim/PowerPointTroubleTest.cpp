@@ -2,6 +2,9 @@
 // dialog box, closed by its user while the program holds it.
 #include "tests/program/sim/VantrelFixture.h"
 
+#include "tests/case_names.h"
+#include "tests/powerpoint_calls.h"
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -15,6 +18,9 @@ const std::string FoundLine =
     "Found Microsoft PowerPoint - (Version 16.0, build 16130, Office 2016, 2019, 365)";
 const std::string BusyLine = FoundLine + " - PowerPoint is busy";
 const std::string NotRespondingLine = FoundLine + " - PowerPoint is busy, not responding";
+const std::string NotOfferedLine =
+    "PowerPoint is running but not reachable yet: click any other window once, then go back to "
+    "PowerPoint.";
 constexpr auto CtrlAlt =
     platform::RegistrationModifiers::Ctrl | platform::RegistrationModifiers::Alt;
 
@@ -52,11 +58,39 @@ protected:
     std::vector<std::uint64_t> asked;
 };
 
-// Windows gives a call up after five seconds; the poll then leaves PowerPoint alone for a
-// while, tries again, and shows it once it answers. Meanwhile the window says it is busy, not
-// that it should be started.
-TEST_F(PowerPointTrouble, AHangCostsOneTimedOutCallThenThePollBacksOff) {
+// Windows gives a call up after five seconds. PowerPoint's frame stopped with the call (one
+// thread), so the poll then asks only the frame, and shows PowerPoint at the first tick after
+// the frame answers again. Meanwhile the window says it is busy, not that it should be started.
+TEST_F(PowerPointTrouble, AHangCostsOneTimedOutCallThenOnlyTheFrameIsAsked) {
     standin::PowerPointModel& model = startFound();
+    model.hang(8000ms);
+    sim.clock().advance(1000);  // the tick at 2000 meets the hang, which lasts until 10000
+    EXPECT_EQ(sim.clock().now(), 7000u);
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_TRUE(form->Panel1.visible());
+
+    sim.windows().clearLog();
+    sim.clock().advance(2000);  // to 9000, the end of the pause after the timeout
+    EXPECT_EQ(askedBetween(2001, 9000), (std::vector<std::uint64_t>{}));
+    const std::string h = std::to_string(sim.powerPointWindow());
+    const std::vector<std::string>& asked = sim.windows().log();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "hung " + h), asked.end());
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+
+    sim.clock().advance(3000);
+    EXPECT_EQ(askedBetween(9001, 12000), (std::vector<std::uint64_t>{10000, 11000, 12000}));
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_EQ(sim.clock().stalledMs(), 5000u);
+    EXPECT_TRUE(sim.application().boxes().empty());
+}
+
+// The calls alone hang while the frame answers (the stand-in's two threads can do that): the
+// poll leaves PowerPoint alone for a while after the timeout, tries again, and shows it once it
+// answers.
+TEST_F(PowerPointTrouble, AHangOfTheCallsAloneCostsOneTimedOutCallThenThePollBacksOff) {
+    standin::PowerPointModel& model = startFound();
+    sim.runFrameOnItsOwnThread();
     model.hang(8000ms);
     sim.clock().advance(1000);  // the tick at 2000 meets the hang, which lasts until 10000
     EXPECT_EQ(sim.clock().now(), 7000u);
@@ -186,6 +220,26 @@ TEST_F(PowerPointTrouble, APressReachesAPowerPointThatRecoveredBeforeThePollAsks
     EXPECT_EQ(sim.clock().longestStall(), 5000u);
 }
 
+// The system reports PowerPoint's frame hung: its thread, which answers the calls too, has not
+// read its messages for seconds. A press leaves it alone although no call of the program's has
+// timed out yet, and goes through once the frame runs again.
+TEST_F(PowerPointTrouble, APressLeavesAPowerPointTheSystemReportsHungAlone) {
+    standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    sim.windows().reportHung(sim.powerPointWindow(), true);
+    calls.clear();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(sim.trace().lines().back(),
+              "Slide step left out: the system reports PowerPoint as not responding");
+    EXPECT_EQ(model.presentation(0).currentSlide, 4);
+
+    sim.windows().reportHung(sim.powerPointWindow(), false);
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+}
+
 // Turned away at once, a press costs one refused call and no wait: the second half would be
 // turned away too.
 TEST_F(PowerPointTrouble, ABusyPowerPointCostsAPressOneRefusedCall) {
@@ -202,11 +256,34 @@ TEST_F(PowerPointTrouble, ABusyPowerPointCostsAPressOneRefusedCall) {
     EXPECT_NE(sim.trace().lines().back().find("Slide step 'next'"), std::string::npos);
 }
 
-// A hang of a minute: the pauses double from two seconds up to thirty while calls keep timing
-// out, the window says PowerPoint is busy all along, and the first tick after PowerPoint
-// answers again shows it.
-TEST_F(PowerPointTrouble, AMinuteLongHangIsAskedAfterLongerPausesAndShownAtTheFirstTickAfter) {
+// A hang of a minute, PowerPoint's frame stopped with it and reported hung after five seconds:
+// after the first timeout nothing calls PowerPoint while the frame does not answer, neither a
+// tick nor a press, so the window waits once in the whole hang; the window says PowerPoint is
+// busy all along, and the first tick after the hang's end shows it again.
+TEST_F(PowerPointTrouble, AMinuteLongHangCostsOneWaitAndIsShownAtTheFirstTickAfter) {
     standin::PowerPointModel& model = startFound();
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    model.hang(60000ms);  // from the tick at 2000 until 62000
+    for (const std::uint64_t at : {7200, 20000, 45000}) sim.pressHotkeyAt(at, CtrlAlt, 'N');
+    sim.clock().advance(60000);  // to 61000
+    EXPECT_EQ(askedBetween(2000, 61000), (std::vector<std::uint64_t>{2000}));
+    EXPECT_EQ(calls.size(), 1u);  // the tick's first call, which timed out
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(sim.clock().stalledMs(), 5000u);
+    sim.clock().advance(1000);
+    EXPECT_EQ(askedBetween(61001, 62000), (std::vector<std::uint64_t>{62000}));
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+}
+
+// The calls alone hang for a minute while the frame answers: the pauses double from two seconds
+// up to thirty while calls keep timing out, the window says PowerPoint is busy all along, and
+// the first tick after PowerPoint answers again shows it.
+TEST_F(PowerPointTrouble, AMinuteLongHangOfTheCallsAloneIsAskedAfterLongerPauses) {
+    standin::PowerPointModel& model = startFound();
+    sim.runFrameOnItsOwnThread();
     model.hang(60000ms);  // from the tick at 2000 until 62000
     sim.clock().advance(60000);
     EXPECT_EQ(askedBetween(2000, 61000),
@@ -220,14 +297,15 @@ TEST_F(PowerPointTrouble, AMinuteLongHangIsAskedAfterLongerPausesAndShownAtTheFi
 }
 
 // PowerPoint started as administrator (or Vantrel was, and PowerPoint not): the system keeps
-// its automation and its frame out of reach, and the window says how to mend it.
+// its automation and its frame out of reach, and the window says how to mend it; its window is
+// not even asked. One of the same level is reached through its window.
 TEST_F(PowerPointTrouble, APowerPointOfAnotherIntegrityLevelIsOutOfReachAndSaidSo) {
-    const std::pair<platform::Integrity, const char*> cases[] = {
+    const std::pair<platform::Integrity, std::string> cases[] = {
         {platform::Integrity::Higher,
          "PowerPoint runs as administrator and Vantrel does not: start both the same way."},
         {platform::Integrity::Lower,
          "Vantrel runs as administrator and PowerPoint does not: start both the same way."},
-        {platform::Integrity::Same, "Please start PowerPoint!"},
+        {platform::Integrity::Same, FoundLine},
     };
     startPowerPoint();
     sim.automation().revoke(standin::SimWorld::powerPointProgId);  // out of this one's table
@@ -235,10 +313,106 @@ TEST_F(PowerPointTrouble, APowerPointOfAnotherIntegrityLevelIsOutOfReachAndSaidS
     for (const auto& [integrity, status] : cases) {
         sim.windows().setIntegrity(sim.powerPointWindow(), integrity);
         sim.clock().advance(1000);
+        const bool reached = integrity == platform::Integrity::Same;
         EXPECT_EQ(form->Label1.caption(), status);
+        EXPECT_EQ(form->Panel1.visible(), reached);
+        EXPECT_EQ(form->Label7.caption(), reached ? "Keynote.pptx (12 slides)" : "");
+        EXPECT_EQ(sim.windowAutomation().log().empty(), !reached);
+    }
+}
+
+// Office enters the running-object table only once its frame first loses the focus. A
+// presenter who starts PowerPoint and the show without leaving it has a PowerPoint that its
+// document window alone hands out: the tick reaches it there (one call more, Application), and
+// a hotkey steps the show. Once PowerPoint is in the table, a tick is the usual one.
+TEST_F(PowerPointTrouble, APowerPointNotYetInTheTableIsReachedThroughItsDocumentWindow) {
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+    model.openPresentation("Keynote.pptx", 12);
+    model.presentation(0).slideShowRunning = true;
+    model.presentation(0).currentSlide = 4;
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_EQ(sim.windowAutomation().log(),
+              std::vector<std::string>{"native " + std::to_string(sim.powerPointDocumentWindow()) +
+                                       " 500"});
+    std::vector<std::string> expected = powerpoint_calls::tickWithNewLine();
+    expected.insert(expected.begin(), "Application");
+    EXPECT_EQ(model.callLog(), expected);
+
+    model.clearLog();
+    EXPECT_TRUE(sim.hotkeys().press(CtrlAlt, 'N'));
+    EXPECT_EQ(model.callLog(), powerpoint_calls::slideStep("next"));
+    EXPECT_EQ(model.presentation(0).currentSlide, 5);
+
+    sim.powerPointLosesTheFocus();
+    sim.windowAutomation().clearLog();
+    model.clearLog();
+    sim.clock().advance(1000);
+    EXPECT_EQ(model.callLog(), powerpoint_calls::tick());
+    EXPECT_TRUE(sim.windowAutomation().log().empty());
+}
+
+// An older PowerPoint's document window is of another class, deeper inside the frame.
+TEST_F(PowerPointTrouble, AnOlderPowerPointIsReachedThroughItsPaneWindow) {
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+    model.openPresentation("Keynote.pptx", 12);
+    sim.windowAutomation().withdraw(sim.powerPointDocumentWindow());
+    sim.windows().removeWindow(sim.powerPointDocumentWindow());
+    const platform::WindowHandle client =
+        sim.windows().addChildWindow(sim.powerPointWindow(), "MDIClient");
+    const platform::WindowHandle pane = sim.windows().addChildWindow(client, "paneClassDC");
+    sim.windowAutomation().offer(pane, [&model] { return model.documentWindow(); });
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+}
+
+// PowerPoint's frame is there, but neither the table nor its window gives PowerPoint: the
+// status line says what to do instead of asking to start it. A frame that does not answer is
+// not sent the request; a hidden frame is a PowerPoint its user closed.
+TEST_F(PowerPointTrouble, APowerPointThatNeitherWayGivesIsSaidNotReachableYet) {
+    struct Case {
+        const char* name;
+        void (*arrange)(standin::SimWorld&);
+        std::string status;
+        std::size_t asked;  // requests to a window for its object model
+    };
+    const Case cases[] = {
+        {"the document window hands out nothing",
+         [](standin::SimWorld& s) { s.windowAutomation().withdraw(s.powerPointDocumentWindow()); },
+         NotOfferedLine,
+         1},
+        {"no document window",
+         [](standin::SimWorld& s) { s.windows().removeWindow(s.powerPointDocumentWindow()); },
+         NotOfferedLine,
+         0},
+        {"the frame does not answer",
+         [](standin::SimWorld& s) { s.windows().freeze(s.powerPointWindow()); },
+         NotOfferedLine,
+         0},
+        {"the frame is hidden",
+         [](standin::SimWorld& s) { s.windows().setVisible(s.powerPointWindow(), false); },
+         "Please start PowerPoint!",
+         0},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.startPowerPointOutsideTheTable().openPresentation("Keynote.pptx", 12);
+        sim.clock().advance(1000);
+        ASSERT_EQ(form->Label1.caption(), FoundLine);
+        c.arrange(sim);
+        sim.windowAutomation().clearLog();
+        sim.clock().advance(1000);
+        EXPECT_EQ(form->Label1.caption(), c.status);
         EXPECT_FALSE(form->Panel1.visible());
         EXPECT_EQ(form->Label7.caption(), "");
+        EXPECT_EQ(PowerPointApp, nullptr);
+        EXPECT_EQ(sim.windowAutomation().log().size(), c.asked);
     }
+    EXPECT_TRUE(sim.application().boxes().empty());
 }
 
 // What the program swallows is traced, a lasting failure once.
@@ -258,5 +432,36 @@ TEST_F(PowerPointTrouble, SwallowedFailuresAreTracedALastingOneOnce) {
     sim.clock().advance(1000);
     EXPECT_EQ(sim.trace().lines().size(), 2u);  // once more after it was found in between
 }
+
+// Busy or hung before the program ever found it: nothing of it was shown, so the status line
+// says alone why PowerPoint does not answer, in words of each state's own.
+struct BusyFromTheStart {
+    const char* name;
+    void (*arrange)(standin::PowerPointModel&);
+    const char* status;
+};
+
+void PrintTo(const BusyFromTheStart& c, std::ostream* os) { *os << c.name; }
+
+class FoundBusy : public VantrelTest, public ::testing::WithParamInterface<BusyFromTheStart> {};
+
+TEST_P(FoundBusy, ThePowerPointIsSaidBusyInTheWordsOfItsState) {
+    standin::PowerPointModel& model = startPowerPoint();
+    GetParam().arrange(model);
+    start();
+    sim.clock().advance(1000);
+    EXPECT_EQ(form->Label1.caption(), GetParam().status);
+    EXPECT_EQ(form->Label7.caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FoundBusy,
+    ::testing::Values(BusyFromTheStart{"dialog_box_open",
+                                       [](standin::PowerPointModel& m) { m.beBusy(5000ms); },
+                                       "PowerPoint is busy: it may have a dialog box open."},
+                      BusyFromTheStart{"hung",
+                                       [](standin::PowerPointModel& m) { m.hang(20000ms); },
+                                       "PowerPoint is busy and not responding."}),
+    caseName);
 
 }  // namespace

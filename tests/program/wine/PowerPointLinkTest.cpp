@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/win32/com/win32_automation.h"
 #include "testing/win32/debug_output.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"
@@ -165,6 +166,44 @@ TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSi
     EXPECT_TRUE(app.process().running());
     EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
     EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 2s));
+}
+
+// Office enters the running-object table only once its frame first loses the focus. With
+// Vantrel already running, PowerPoint is started and the focus stays with it: Vantrel finds it
+// through its document window within two seconds, and a hotkey steps the show. It is still not
+// in the table afterwards, so the second way it was.
+TEST_F(PowerPointLinkTest, APowerPointNotYetInTheTableIsFoundThroughItsWindowAndStepped) {
+    VantrelApp app;
+    ASSERT_TRUE(app.waitForText(NotFound, 3s));
+    std::vector<std::string> args = standInArgs();
+    args.push_back("--late-table-entry");
+    testsupport::StandInProcess ppt(args);
+    const auto started = std::chrono::steady_clock::now();
+    ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
+    if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
+    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 2s))
+        << statusLine(app);
+    std::cout << "not yet in the table: Vantrel showed \"Found\" "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now() - started)
+                     .count()
+              << " ms after the stand-in was up\n";
+    EXPECT_TRUE(app.waitForText(DeckLine, 2s));
+
+    ppt.clearLog();
+    probe::pressKeys(CtrlAlt, 'N');
+    EXPECT_TRUE(slideBecomes(ppt, 2));
+    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
+    std::vector<std::string> log;
+    EXPECT_TRUE(probe::waitUntil(
+        [&] {
+            log = ppt.callLog();
+            return std::search(log.begin(), log.end(), expected.begin(), expected.end()) !=
+                   log.end();
+        },
+        2s))
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
 }
 
 // What Vantrel lets pass on purpose is said on the debugger's output, where a viewer of it

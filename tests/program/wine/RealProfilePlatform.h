@@ -53,6 +53,7 @@ private:
                                  shell_,
                                  profile_,
                                  sim_.automation(),
+                                 sim_.windowAutomation(),
                                  sim_.hotkeys(),
                                  sim_.clock(),
                                  sim_.tray(),

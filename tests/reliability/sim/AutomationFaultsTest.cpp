@@ -132,13 +132,16 @@ TEST_F(AttachFaults, AnAttachThatFindsNoPowerPointResetsTheDisplayAndLetsGo) {
         {"not running",
          [](standin::SimWorld& s) { s.stopPowerPoint(); },
          [](standin::SimWorld& s) { s.startPowerPoint().openPresentation("Keynote.pptx", 13); }},
+        // Nor does its window offer it: its frame is hidden.
         {"not installed",
          [](standin::SimWorld& s) {
              s.automation().uninstall(standin::SimWorld::powerPointProgId);
+             s.windows().setVisible(s.powerPointWindow(), false);
          },
          [](standin::SimWorld& s) {
              s.automation().registerActive(standin::SimWorld::powerPointProgId,
                                            s.powerPoint()->application());
+             s.windows().setVisible(s.powerPointWindow(), true);
              s.powerPoint()->presentation(0).slideCount = 13;
          }},
     };

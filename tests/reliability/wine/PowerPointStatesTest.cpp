@@ -158,6 +158,49 @@ TEST_F(PowerPointStates, AHangLeavesTheWindowAnsweringDropsThePressAndFloodsNoth
     EXPECT_EQ(std::count(log.begin(), log.end(), "next"), 0) << ::testing::PrintToString(log);
 }
 
+// PowerPoint's automation and its frame are one thread, and a deck that loads stops both: here
+// the calls for 6 s and the frame for 15 s. Wine cannot cancel a waiting call, so the tick that
+// meets the hang lasts its 6 s and fails as cancelled. From then on Vantrel knows PowerPoint did
+// not answer in time and asks only its frame, which the system reports hung: neither a tick nor
+// a press made while the frame does not answer calls PowerPoint, and the first tick after the
+// frame answers again finds it.
+TEST_F(PowerPointStates, AKnownHangIsNotCalledAgainWhileTheFrameDoesNotAnswer) {
+    constexpr double CallsHungMs = 6000, FrameHungMs = 15000;
+    start();
+    ppt->clearLog();
+    ppt->hangFrame(std::chrono::milliseconds(static_cast<long long>(FrameHungMs)));
+    const double frameEnd = StandInProcess::counterMs() + FrameHungMs;
+    ppt->hang(std::chrono::milliseconds(static_cast<long long>(CallsHungMs)));
+    double pressed = 0;
+    std::string during;
+    const Answering answering = watchAnswers(app->window(), 14500ms, [&](auto elapsed) {
+        if (pressed == 0 && elapsed >= 10s) {
+            probe::pressKeys(CtrlAlt, 'N');
+            pressed = StandInProcess::counterMs();
+            during = statusLine(*app);
+        }
+    });
+    report("known hung", answering);
+    EXPECT_TRUE(answering.always);
+    EXPECT_EQ(during, FoundLine + " - PowerPoint is busy, not responding");
+
+    const std::vector<StandInProcess::StampedCall> stamps = ppt->callStamps();
+    ASSERT_FALSE(stamps.empty());
+    const double hangStart = stamps.front().ms;
+    std::size_t meanwhile = 0;
+    for (const StandInProcess::StampedCall& call : stamps)
+        if (call.ms > hangStart && call.ms < frameEnd) ++meanwhile;
+    std::cout << "known hung: the call that met the hang was " << stamps.front().entry
+              << "; the press came " << static_cast<long long>(pressed - hangStart)
+              << " ms into it; " << meanwhile
+              << " calls reached PowerPoint from then until its frame answered, "
+              << static_cast<long long>(frameEnd - hangStart) << " ms in\n";
+    EXPECT_EQ(meanwhile, 0u);
+    EXPECT_LT(pressed, frameEnd);
+    expectRecoveryAfter(frameEnd, "known hung");
+    EXPECT_EQ(currentSlide(), 1);
+}
+
 // Turned away at once, a tick pauses the poll two seconds, so the spell costs a few quick calls.
 TEST_F(PowerPointStates, BusyLeavesTheWindowAnsweringAndTheStatusComesBack) {
     start();

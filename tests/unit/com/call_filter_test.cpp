@@ -6,11 +6,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 #include "platform/automation.h"
 #include "platform/win32/com/call_filter.h"
+#include "platform/win32/com/com_apartment.h"
 #include "platform/win32/com/message_filter.h"
+#include "platform/win32/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
 
 namespace {
@@ -78,6 +83,46 @@ TEST(CallWaker, WhileACallWaitsTheFilterIsAskedOverAndOver) {
     std::cout << "a call that waited " << waited.count() << " ms: the filter was asked "
               << counting->asked << " times\n";
     EXPECT_GE(waited, 1500ms);
+    EXPECT_GE(counting->asked, 3);
+}
+
+// The last release of an object goes to its server: a server whose only COM thread hangs holds
+// it like a call, and it is woken the same way, so that the filter can cancel it too. Another
+// client's call starts the hang.
+TEST(CallWaker, TheLastReleaseOfAHungServersObjectIsWokenToo) {
+    testsupport::StandInProcess ppt({"--presentation", "Deck.pptx:4"});
+    platform::AutomationRef presentation = ppt.application()->getObject("ActivePresentation");
+    Microsoft::WRL::ComPtr<CountingFilter> counting;
+    counting.Attach(new CountingFilter);
+    const win32::com::MessageFilterInstall installed(counting);
+    ppt.hang(3000ms);
+    std::mutex lock;
+    std::condition_variable calling;
+    bool called = false;
+    std::thread other([&] {
+        const win32::com::ComApartment apartment;
+        const platform::AutomationRef application =
+            win32::com::Win32Automation().findActiveObject("PowerPoint.Application");
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            called = true;
+        }
+        calling.notify_one();
+        application->get("Name");
+    });
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        calling.wait(hold, [&] { return called; });
+    }
+    std::this_thread::sleep_for(500ms);  // the other call reaches the server and hangs
+    const auto start = std::chrono::steady_clock::now();
+    presentation.reset();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    other.join();
+    std::cout << "the last release of an object, held " << waited.count()
+              << " ms by the hung server: the filter was asked " << counting->asked << " times\n";
+    EXPECT_GE(waited, 1000ms);
     EXPECT_GE(counting->asked, 3);
 }
 
