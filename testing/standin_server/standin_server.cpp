@@ -1,5 +1,7 @@
 #include "testing/standin_server/standin_server.h"
 
+#include <utility>
+
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/fault_codes.h"
 #include "testing/standin_server/model_setup.h"
@@ -24,11 +26,22 @@ StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFil
     application_ = DispatchAdapter::create(
         makeServerApplication(model_.application(), stamps_, *this),
         hresultForFault,
-        busyGate(model_),
+        gate(),
         [this](unsigned long connections) { connectionsChanged(connections); });
     shown_ = frameViewOf(model_);
     frame_ = std::make_unique<FrameWindow>(options, shown_, GetCurrentThreadId());
     running_ = std::make_unique<ActiveObject>(application_.Get(), standInClassId);
+}
+
+// A lookup hang armed by the control object blocks this thread, the server's only COM thread,
+// before the busy gate is asked.
+CallGate StandInServer::gate() {
+    return [this, busy = busyGate(model_)](
+               const platform::AutomationObject& target, CallStage stage, const std::string& call) {
+        if (stage == CallStage::Lookup && lookupHang_.count() > 0 && !isControlObject(target))
+            Sleep(static_cast<DWORD>(std::exchange(lookupHang_, {}).count()));
+        return busy(target, stage, call);
+    };
 }
 
 StandInServer::~StandInServer() {
@@ -63,6 +76,7 @@ void StandInServer::closeByUser() {
 }
 
 void StandInServer::hangFrame(std::chrono::milliseconds duration) { frame_->hang(duration); }
+void StandInServer::hangLookup(std::chrono::milliseconds duration) { lookupHang_ = duration; }
 void StandInServer::maximiseFrame() { frame_->maximise(); }
 void StandInServer::restoreFrame() { frame_->restore(); }
 

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/automation.h"
 #include "platform/win32/com/call_filter.h"
@@ -79,6 +81,26 @@ TEST(CallWaker, WhileACallWaitsTheFilterIsAskedOverAndOver) {
               << counting->asked << " times\n";
     EXPECT_GE(waited, 1500ms);
     EXPECT_GE(counting->asked, 3);
+}
+
+// The same while the lookup of the name waits, before the call itself is made: a hang that
+// starts there is cancelled alike.
+TEST(CallWaker, WhileALookupWaitsTheFilterIsAskedOverAndOver) {
+    testsupport::StandInProcess ppt({"--presentation", "Deck.pptx:4"});
+    Microsoft::WRL::ComPtr<CountingFilter> counting;
+    counting.Attach(new CountingFilter);
+    const win32::com::MessageFilterInstall installed(counting);
+    ppt.clearLog();
+    ppt.hangLookup(2000ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ppt.application()->get("Version"), platform::Variant::text("16.0"));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::cout << "a lookup that waited " << waited.count() << " ms: the filter was asked "
+              << counting->asked << " times\n";
+    EXPECT_GE(waited, 1500ms);
+    EXPECT_GE(counting->asked, 3);
+    EXPECT_EQ(ppt.callLog(), std::vector<std::string>{"Version"});
 }
 
 }  // namespace
