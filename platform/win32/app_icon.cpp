@@ -14,9 +14,8 @@ int iconPixels(IconSize size, int dpi) {
 
 namespace {
 
-Icon loadAtPixels(int pixels) {
-    HANDLE icon = LoadImageW(
-        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, pixels, pixels, 0);
+Icon loadAtPixels(HMODULE module, int pixels) {
+    HANDLE icon = LoadImageW(module, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, pixels, pixels, 0);
     // Built without artwork: a private copy of the system's icon at that size, so it can be
     // destroyed alike.
     if (!icon) icon = CopyImage(LoadIconW(nullptr, IDI_APPLICATION), IMAGE_ICON, pixels, pixels, 0);
@@ -25,16 +24,22 @@ Icon loadAtPixels(int pixels) {
 
 }  // namespace
 
-Icon loadAppIcon(IconSize size, int dpi) { return loadAtPixels(iconPixels(size, dpi)); }
+Icon loadAppIcon(IconSize size, int dpi) {
+    return loadAtPixels(GetModuleHandleW(nullptr), iconPixels(size, dpi));
+}
 
-Icon loadNotificationIcon() {
-    // Scaled down from the best image the icon has, as the shell wants it.
+Icon loadIconMetricSmall(HMODULE module) {
+    const auto loadIconMetric = systemFunctions().loadIconMetric;
     HICON icon = nullptr;
-    if (const auto loadIconMetric = systemFunctions().loadIconMetric)
-        if (SUCCEEDED(loadIconMetric(
-                GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP), LIM_SMALL, &icon)))
-            return Icon(icon);
-    return loadAtPixels(GetSystemMetrics(SM_CXSMICON));
+    if (!loadIconMetric ||
+        FAILED(loadIconMetric(module, MAKEINTRESOURCEW(IDI_APP), LIM_SMALL, &icon)))
+        return Icon();
+    return Icon(icon);
+}
+
+Icon loadNotificationIcon(HMODULE module) {
+    if (Icon icon = loadIconMetricSmall(module)) return icon;
+    return loadAtPixels(module, GetSystemMetrics(SM_CXSMICON));
 }
 
 }  // namespace win32

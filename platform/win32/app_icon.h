@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include "platform/win32/handles.h"
 
 namespace win32 {
@@ -13,8 +15,13 @@ int iconPixels(IconSize size, int dpi);
 // The application's icon at that size and DPI, or a copy of the system's default icon.
 Icon loadAppIcon(IconSize size, int dpi);
 
-// The application's small icon at the size the notification area shows icons at (the system's
-// small-icon size, LoadIconMetric's LIM_SMALL), or a copy of the system's default icon.
-Icon loadNotificationIcon();
+// The module's application icon as LoadIconMetric gives it at the system's small-icon size
+// (LIM_SMALL): scaled down from the best image the icon has, as the shell wants it. Null where
+// the system has no LoadIconMetric (common controls before version 6) or the module no icon.
+Icon loadIconMetricSmall(HMODULE module);
+
+// The notification area's icon: the module's as loadIconMetricSmall gives it, else loaded at
+// the system's small-icon size, else a copy of the system's default icon at that size.
+Icon loadNotificationIcon(HMODULE module = GetModuleHandleW(nullptr));
 
 }  // namespace win32

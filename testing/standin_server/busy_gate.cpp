@@ -12,7 +12,7 @@ bool turnsAway(standin::PowerPointModel& model, const platform::AutomationObject
 }  // namespace
 
 CallGate busyGate(standin::PowerPointModel& model) {
-    return [&model](const platform::AutomationObject& target, const std::string& call) {
+    return [&model](const platform::AutomationObject& target, CallStage, const std::string& call) {
         if (!turnsAway(model, target)) return S_OK;
         model.logCall(call);
         return RPC_E_SERVERCALL_RETRYLATER;

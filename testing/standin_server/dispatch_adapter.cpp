@@ -84,8 +84,8 @@ DWORD DispatchAdapter::ReleaseConnection(DWORD type, DWORD, BOOL) {
     return connections_;
 }
 
-HRESULT DispatchAdapter::admission(const std::string& call) const {
-    return gate_ ? gate_(*object_, call) : S_OK;
+HRESULT DispatchAdapter::admission(CallStage stage, const std::string& call) const {
+    return gate_ ? gate_(*object_, stage, call) : S_OK;
 }
 
 ULONG DispatchAdapter::AddRef() { return ++references_; }
@@ -123,7 +123,7 @@ HRESULT DispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
     if (!names || !ids) return E_POINTER;
     try {
         if (count > 0 && names[0]) {
-            const HRESULT admitted = admission(win32::narrow(names[0]));
+            const HRESULT admitted = admission(CallStage::Lookup, win32::narrow(names[0]));
             if (admitted != S_OK) return admitted;
         }
         // Only the member name is looked up; there are no named arguments to resolve.
@@ -174,7 +174,7 @@ HRESULT DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     try {
         name = win32::narrow(names_[id - 1]);
         const bool assigns = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
-        const HRESULT admitted = admission(assigns ? "put " + name : name);
+        const HRESULT admitted = admission(CallStage::Invoke, assigns ? "put " + name : name);
         if (admitted != S_OK) return admitted;
         const platform::Variant value = perform(name, flags, *params);
         if (result) served(value, *result);

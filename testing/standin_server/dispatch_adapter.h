@@ -17,12 +17,16 @@ namespace standin {
 // no special code: the failure is reported as DISP_E_EXCEPTION with its message.
 using FaultMapper = std::function<HRESULT(const std::exception&)>;
 
+// Where a call is asked at the gate: at the lookup of its name (GetIDsOfNames), or when it is
+// made (Invoke).
+enum class CallStage { Lookup, Invoke };
+
 // Asked before a call reaches the wrapped object: S_OK lets it through, any other code is the
 // call's answer instead. The call is named as the caller makes it, "put " before the name of an
-// assignment; the lookup of a name (GetIDsOfNames) is asked with the name alone, as it does not
-// tell yet what the caller will do with it.
-using CallGate =
-    std::function<HRESULT(const platform::AutomationObject& target, const std::string& call)>;
+// assignment; at the lookup with the name alone, as the lookup does not tell yet what the caller
+// will do with it.
+using CallGate = std::function<HRESULT(const platform::AutomationObject& target, CallStage stage,
+                                       const std::string& call)>;
 
 // Told the number of strong connections that other processes hold, each time COM adds or
 // releases one (IExternalConnection).
@@ -63,7 +67,7 @@ private:
                     ConnectionWatch watch);
     ~DispatchAdapter() = default;
 
-    HRESULT admission(const std::string& call) const;
+    HRESULT admission(CallStage stage, const std::string& call) const;
 
     DISPID idOf(const wchar_t* name);
     platform::Variant perform(const std::string& name, WORD flags, const DISPPARAMS& params);

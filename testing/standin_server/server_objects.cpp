@@ -41,6 +41,8 @@ public:
             commands_.closeByUser();
         else if (is(name, "HangFrame"))
             commands_.hangFrame(duration(name, args));
+        else if (is(name, "HangLookup"))
+            commands_.hangLookup(duration(name, args));
         else if (is(name, "MaximiseFrame"))
             commands_.maximiseFrame();
         else if (is(name, "RestoreFrame"))

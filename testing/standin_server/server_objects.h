@@ -14,14 +14,16 @@ public:
     virtual void closeByUser() = 0;
     // The frame's own thread stops delivering its messages this long.
     virtual void hangFrame(std::chrono::milliseconds duration) = 0;
+    // The next lookup of a name of PowerPoint's objects blocks this long before it answers.
+    virtual void hangLookup(std::chrono::milliseconds duration) = 0;
     virtual void maximiseFrame() = 0;
     virtual void restoreFrame() = 0;
 };
 
 // The model's application object as the server offers it. Its control object (get "StandIn")
 // also answers "CallStamps" (text), "Frequency" (ticks per second) and "ProcessId"; its
-// "ClearLog" clears the stamps too; "CloseByUser", "HangFrame" (milliseconds), "MaximiseFrame"
-// and "RestoreFrame" go to the server's commands. Everything else goes to the model unchanged.
+// "ClearLog" clears the stamps too; "CloseByUser", "HangFrame" and "HangLookup" (milliseconds),
+// "MaximiseFrame" and "RestoreFrame" go to the server's commands. Everything else goes to the model unchanged.
 platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
                                               CallStamps& stamps, ServerCommands& commands);
 

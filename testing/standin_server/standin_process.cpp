@@ -55,6 +55,10 @@ void StandInProcess::hangFrame(std::chrono::milliseconds duration) const {
     control()->call("HangFrame", {milliseconds(duration)});
 }
 
+void StandInProcess::hangLookup(std::chrono::milliseconds duration) const {
+    control()->call("HangLookup", {milliseconds(duration)});
+}
+
 void StandInProcess::maximiseFrame() const { control()->call("MaximiseFrame"); }
 
 void StandInProcess::restoreFrame() const { control()->call("RestoreFrame"); }

@@ -38,6 +38,8 @@ public:
     void beBusy(std::chrono::milliseconds duration) const;
     // The frame's thread stops delivering its messages this long; the calls go on.
     void hangFrame(std::chrono::milliseconds duration) const;
+    // The next lookup of a name (GetIDsOfNames) blocks this long, as hang() does the call.
+    void hangLookup(std::chrono::milliseconds duration) const;
     void maximiseFrame() const;
     void restoreFrame() const;
 };

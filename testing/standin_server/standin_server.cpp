@@ -1,5 +1,7 @@
 #include "testing/standin_server/standin_server.h"
 
+#include <utility>
+
 #include "platform/win32/com/dispatch_object.h"
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/fault_codes.h"
@@ -25,17 +27,28 @@ StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFil
     application_ = DispatchAdapter::create(
         makeServerApplication(model_.application(), stamps_, *this),
         hresultForFault,
-        busyGate(model_),
+        gate(),
         [this](unsigned long connections) { connectionsChanged(connections); });
     documentWindow_ = DispatchAdapter::create(
         makeServerDocumentWindow(model_.documentWindow(),
                                  std::make_shared<win32::com::DispatchObject>(application_)),
         hresultForFault,
-        busyGate(model_));
+        gate());
     answers_ = std::make_unique<NativeObjectAnswers>(documentWindow_, GetCurrentThreadId());
     shown_ = frameViewOf(model_);
     frame_ = std::make_unique<FrameWindow>(options, shown_, GetCurrentThreadId(), *answers_);
     if (!options.lateTableEntry) enterTable();
+}
+
+// A lookup hang armed by the control object blocks this thread, the server's only COM thread,
+// before the busy gate is asked.
+CallGate StandInServer::gate() {
+    return [this, busy = busyGate(model_)](
+               const platform::AutomationObject& target, CallStage stage, const std::string& call) {
+        if (stage == CallStage::Lookup && lookupHang_.count() > 0 && !isControlObject(target))
+            Sleep(static_cast<DWORD>(std::exchange(lookupHang_, {}).count()));
+        return busy(target, stage, call);
+    };
 }
 
 StandInServer::~StandInServer() {
@@ -79,6 +92,7 @@ void StandInServer::closeByUser() {
 }
 
 void StandInServer::hangFrame(std::chrono::milliseconds duration) { frame_->hang(duration); }
+void StandInServer::hangLookup(std::chrono::milliseconds duration) { lookupHang_ = duration; }
 void StandInServer::maximiseFrame() { frame_->maximise(); }
 void StandInServer::restoreFrame() { frame_->restore(); }
 

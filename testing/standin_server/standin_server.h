@@ -42,10 +42,12 @@ public:
 
     void closeByUser() override;
     void hangFrame(std::chrono::milliseconds duration) override;
+    void hangLookup(std::chrono::milliseconds duration) override;
     void maximiseFrame() override;
     void restoreFrame() override;
 
 private:
+    CallGate gate();
     void enterTable();
     void connectionsChanged(unsigned long connections);
     void endOnceLetGo();
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<FrameWindow> frame_;
     FrameView shown_;
     std::unique_ptr<ActiveObject> running_;
+    std::chrono::milliseconds lookupHang_{0};
     unsigned long connections_ = 0;
     bool closedByUser_ = false;
 };

@@ -35,7 +35,6 @@ struct DebugOutput::Reader {
             SetEvent(bufferReady.get());
             if (WaitForSingleObject(dataReady.get(), 100) != WAIT_OBJECT_0) continue;
             std::string text(buffer->text, strnlen(buffer->text, sizeof buffer->text));
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
             const std::lock_guard<std::mutex> hold(lock);
             lines.emplace_back(buffer->processId, std::move(text));
         }

@@ -16,7 +16,8 @@ public:
     DebugOutput(const DebugOutput&) = delete;
     DebugOutput& operator=(const DebugOutput&) = delete;
 
-    // Every line so far of the process, without its line end.
+    // Every text so far that the process wrote, one for each OutputDebugString, exactly as the
+    // buffer held it: a line keeps its line end.
     std::vector<std::string> linesOf(unsigned long processId) const;
 
 private:

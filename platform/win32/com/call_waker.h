@@ -1,9 +1,10 @@
 #pragma once
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 
 #include <windows.h>
+
+#include "platform/win32/handles.h"
 
 namespace win32::com {
 
@@ -11,12 +12,18 @@ namespace win32::com {
 // a message arrives during the wait. A program idle in the notification area may get none for
 // the whole of a hang: while a call of the apartment's thread waits, this posts a harmless
 // message to it every few hundred milliseconds.
+//
+// A call's start is an atomic increment and a read, its end a decrement; neither wakes the
+// posting thread while it counts its periods down: only the first call after the poster went idle
+// wakes it. The poster goes idle when it finds no call waiting at the end of a period, so the
+// calls of a status tick wake it once.
 class CallWaker {
 public:
     static constexpr DWORD periodMs = 250;
 
     // Wakes the calling thread, the apartment's, for as long as it lives.
     CallWaker();
+    // Ends the posting thread and waits for it.
     ~CallWaker();
     CallWaker(const CallWaker&) = delete;
     CallWaker& operator=(const CallWaker&) = delete;
@@ -36,12 +43,17 @@ public:
 
 private:
     void run();
+    // Returns once a call waits, false when the waker ends instead.
+    bool idleUntilACallWaits();
 
     const DWORD thread_;
-    std::mutex lock_;
-    std::condition_variable changed_;
-    int waiting_ = 0;
-    bool ending_ = false;
+    std::atomic<int> waiting_{0};
+    // Set by the poster as it goes idle; taken back by the call that then wakes it, or by the
+    // poster itself when it finds a call waiting after all. Whoever takes it decides who waits.
+    std::atomic<bool> idle_{false};
+    std::atomic<bool> ending_{false};
+    // Auto-reset: set once by the call that took idle_, or by the destructor.
+    KernelHandle wake_;
     std::thread poster_;
 };
 

@@ -23,6 +23,8 @@ inline const std::vector<ReadCase>& readCases() {
         ReadCase{"hex", "[PowerPoint]\r\nwidth=0x500\r\nheight=0X2D0\r\n", "1280", "720", CtrlAltN},
         ReadCase{"hex_upper_prefix", "[PowerPoint]\r\nwidth=0X500\r\n", "1280", "720", CtrlAltN},
         ReadCase{
+            "hex_one_digit", "[PowerPoint]\r\nwidth=0x5\r\nheight=0XA\r\n", "5", "10", CtrlAltN},
+        ReadCase{
             "not_a_number", "[PowerPoint]\r\nwidth=abc\r\nheight=12x\r\n", "1188", "720", CtrlAltN},
         ReadCase{"empty_values", "[PowerPoint]\r\nwidth=\r\nheight=\r\n", "1188", "720", CtrlAltN},
         ReadCase{"bare_0x", "[PowerPoint]\r\nwidth=0x\r\n", "1188", "720", CtrlAltN},

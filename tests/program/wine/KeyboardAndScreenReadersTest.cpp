@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include "testing/win32/accessibility.h"
+#include "testing/win32/typing_window.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {
@@ -200,12 +201,15 @@ TEST_F(KeyboardAndScreenReadersTest, ExtendedKeysFromTheSettingsShowAsThemselves
     EXPECT_EQ(probe::hotkeyOf(hotkeyField(89)), (HkCtrl | HkAlt | HkExt) << 8 | VkLeft);
     EXPECT_EQ(probe::hotkeyOf(hotkeyField(109)), (HkAlt | HkExt) << 8 | VkHome);
 
-    // Registered without the flag: Ctrl+Alt+Left steps the show.
-    if (!probe::bringToForeground(ppt->frame()))
+    // Registered without the flag: Ctrl+Alt+Left, pressed in another program, steps the show.
+    // The other program is a window of the test's own, which sees whether the system took the
+    // press as a hotkey (under Wine a press can lose its modifiers, see TypingWindow).
+    probe::TypingWindow other;
+    if (!other.bringToForeground())
         GTEST_SKIP() << probe::skip::Foreground
                      << "the desktop refused the foreground to the test: the hotkey would not be "
                         "pressed in another program";
-    probe::pressKeys(CtrlAlt, VkLeft);
+    ASSERT_TRUE(other.pressAsHotkey(CtrlAlt, VkLeft)) << "the system took no press as a hotkey";
     EXPECT_TRUE(
         probe::waitUntil([&] { return ppt->control()->get("CurrentSlide").toInt64() == 2; }, 3s));
 

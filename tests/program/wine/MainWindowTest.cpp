@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, TheNoteUnderTheToggleSaysWhichHotkeyAlsoTypesACharacter) 
                          lines.end(),
                          "Vantrel: The hotkey Shift+P also types \"P\" (U+0050) on the keyboard "
                          "layout in use: while it is registered, no program gets that from the "
-                         "keyboard"),
+                         "keyboard\n"),
               1);
 
     probe::click(app.control("Hotkeys are active"));

@@ -158,7 +158,7 @@ TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnd
     EXPECT_NE(std::find(lines.begin(),
                         lines.end(),
                         "Vantrel: Another copy runs with rights this one lacks (as administrator, "
-                        "or as another user); this start asks it to come back and ends"),
+                        "or as another user); this start asks it to come back and ends\n"),
               lines.end());
 }
 

@@ -225,7 +225,7 @@ TEST_F(PowerPointLinkTest, WhatItLetsPassGoesToTheDebugOutputALastingFailureOnce
     for (const std::string& line : output.linesOf(app.process().processId()))
         if (line.rfind("Vantrel: Status tick: ", 0) == 0) ticks.push_back(line);
     ASSERT_EQ(ticks.size(), 1u);
-    std::cout << "debug output: " << ticks[0] << "\n";
+    std::cout << "debug output: " << ticks[0];
     EXPECT_NE(ticks[0].find("'ActivePresentation'"), std::string::npos) << ticks[0];
     EXPECT_NE(ticks[0].find("(HRESULT 0x"), std::string::npos) << ticks[0];
     app.exit();

@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/automation.h"
 #include "platform/win32/com/call_filter.h"
@@ -124,6 +126,26 @@ TEST(CallWaker, TheLastReleaseOfAHungServersObjectIsWokenToo) {
               << " ms by the hung server: the filter was asked " << counting->asked << " times\n";
     EXPECT_GE(waited, 1000ms);
     EXPECT_GE(counting->asked, 3);
+}
+
+// The same while the lookup of the name waits, before the call itself is made: a hang that
+// starts there is cancelled alike.
+TEST(CallWaker, WhileALookupWaitsTheFilterIsAskedOverAndOver) {
+    testsupport::StandInProcess ppt({"--presentation", "Deck.pptx:4"});
+    Microsoft::WRL::ComPtr<CountingFilter> counting;
+    counting.Attach(new CountingFilter);
+    const win32::com::MessageFilterInstall installed(counting);
+    ppt.clearLog();
+    ppt.hangLookup(2000ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ppt.application()->get("Version"), platform::Variant::text("16.0"));
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::cout << "a lookup that waited " << waited.count() << " ms: the filter was asked "
+              << counting->asked << " times\n";
+    EXPECT_GE(waited, 1500ms);
+    EXPECT_GE(counting->asked, 3);
+    EXPECT_EQ(ppt.callLog(), std::vector<std::string>{"Version"});
 }
 
 }  // namespace

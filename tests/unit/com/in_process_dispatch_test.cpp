@@ -171,14 +171,17 @@ TEST_F(AdapterTest, ReturnedObjectsAreAdaptedToo) {
     EXPECT_EQ(child.asObject()->get("Name"), Variant::text("Name"));
 }
 
-// A gate that turns away what it is told to, and remembers what it was asked.
+// A gate that turns away what it is told to, and remembers what it was asked, a lookup as
+// "lookup <name>".
 struct TestGate {
     std::vector<std::string> asked;
     std::string refused;  // the call it turns away
 
     standin::CallGate gate() {
-        return [this](const platform::AutomationObject&, const std::string& call) {
-            asked.push_back(call);
+        return [this](const platform::AutomationObject&,
+                      standin::CallStage stage,
+                      const std::string& call) {
+            asked.push_back((stage == standin::CallStage::Lookup ? "lookup " : "") + call);
             return call == refused ? RPC_E_SERVERCALL_RETRYLATER : S_OK;
         };
     }
@@ -204,8 +207,13 @@ TEST(AdapterGate, AnswersInsteadOfTheObjectAtTheLookupOrTheCall) {
 
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"get Child"});
     // The object handed out is behind the same gate.
-    const std::vector<std::string> asked = {
-        "Version", "Visible", "put Visible", "Child", "Child", "Name", "Name"};
+    const std::vector<std::string> asked = {"lookup Version",
+                                            "lookup Visible",
+                                            "put Visible",
+                                            "lookup Child",
+                                            "Child",
+                                            "lookup Name",
+                                            "Name"};
     EXPECT_EQ(gate.asked, asked);
 }
 

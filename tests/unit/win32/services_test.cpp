@@ -1,4 +1,6 @@
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,6 +8,9 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/text.h"
+#include "platform/win32/trace.h"
+#include "testing/win32/debug_output.h"
+#include "testing/win32/message_pump.h"
 #include "testing/win32/scratch.h"
 
 namespace {
@@ -33,6 +38,23 @@ TEST(TextTest, EmbeddedNulsSurviveBothWays) {
     EXPECT_EQ(win32::widen(utf8.data(), 3), std::wstring(L"a\0b", 3));
     EXPECT_EQ(narrow(utf16), utf8);
     EXPECT_EQ(narrow(utf16.data(), 4), std::string("a\0b\xC3\xBC", 5));
+}
+
+// Each line reaches a viewer of the debug output whole, with its line end, so that a debugger's
+// output window, which shows the texts as they come, does not run the lines together.
+TEST(TraceTest, EachLineReachesTheDebugOutputWithItsLineEnd) {
+    const probe::DebugOutput output;
+    win32::Win32Trace trace;
+    trace.write("Status tick: Automation call 'ActivePresentation' failed");
+    trace.write("Next slide: PowerPoint turned the call away");
+    std::vector<std::string> lines;
+    EXPECT_TRUE(probe::waitUntil(
+        [&] { return (lines = output.linesOf(GetCurrentProcessId())).size() >= 2; },
+        std::chrono::seconds(3)));
+    const std::vector<std::string> expected = {
+        "Vantrel: Status tick: Automation call 'ActivePresentation' failed\n",
+        "Vantrel: Next slide: PowerPoint turned the call away\n"};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(ShellTest, DocumentsFolderExistsWithoutTrailingSeparator) {
