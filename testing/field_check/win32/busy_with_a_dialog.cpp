@@ -83,13 +83,21 @@ void busyWithADialog(Session& session, Row& row) {
     DialogOpener opener(application);
     const DWORD powerPoint = session.powerPoint.processId();
     HWND dialog = nullptr;
-    // However the question ends, a dialog it opened is closed before the opener is waited for.
+    // However the question ends (an interruption too), the dialog it opened is closed before the
+    // opener is waited for, once it is there.
     const platform::ScopeExit closeLeftOpen([&] {
-        if (opener.done()) return;
-        if (HWND open = modalWindowOf(powerPoint, frame)) closeDialog(open, opener);
+        HWND open = nullptr;
+        probe::waitUntil(
+            [&] { return opener.done() || (open = modalWindowOf(powerPoint, frame)) != nullptr; },
+            DialogWait);
+        if (!opener.done() && open) closeDialog(open, opener);
     });
     waitFor([&] { return (dialog = modalWindowOf(powerPoint, frame)) || opener.done(); },
             DialogWait);
+    if (!dialog && interrupted()) {
+        row.answers.push_back("interrupted before PowerPoint's modal window was found");
+        return;
+    }
     if (!dialog) {
         row.answers.push_back("no modal window of PowerPoint's within " +
                               std::to_string(DialogWait.count()) + " s");

@@ -24,6 +24,7 @@ constexpr auto FrameWait = 60s;
 // it first loses the focus, not after a time.
 constexpr auto TableWait = 8s;
 constexpr auto TableLookEvery = 100ms;
+constexpr auto DeckWait = 15s;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -77,6 +78,10 @@ void findingPowerPoint(Session& session, Row& row) {
     HWND frame = nullptr;
     waitFor([&] { return (frame = powerPoint.frame()) != nullptr && IsWindowVisible(frame); },
             FrameWait);
+    if (!frame && interrupted()) {
+        row.answers.push_back("interrupted before PowerPoint's frame was shown");
+        return;
+    }
     if (!frame) {
         row.answers.push_back("no visible \"pptFrameClass\" window within " +
                               std::to_string(FrameWait.count()) + " s of the start");
@@ -150,17 +155,26 @@ void findingPowerPoint(Session& session, Row& row) {
     }
 
     // The deck the show questions use; made through the object model, and its window is the
-    // document window a presenter's opened file has.
-    try {
-        std::vector<std::string> notes;
-        session.deck = session.decks.make(session.application, DeckSlides, notes);
-        row.done.push_back("made a deck of " + std::to_string(DeckSlides) +
-                           " numbered slides (Presentations.Add, Slides.Add(n, "
-                           "ppLayoutTitleOnly), each title \"Slide n\")");
-        for (const std::string& note : notes) row.answers.push_back(note);
-    } catch (const platform::Error& failure) {
-        row.answers.push_back("making the check's deck failed: " + std::string(failure.what()));
+    // document window a presenter's opened file has. A PowerPoint still starting up turns calls
+    // away for a while.
+    const Clock::time_point making = Clock::now();
+    std::string failure;
+    for (int attempt = 1; !session.deck; ++attempt) {
+        try {
+            std::vector<std::string> notes;
+            session.deck = session.decks.make(session.application, DeckSlides, notes);
+            row.done.push_back(
+                "made a deck of " + std::to_string(DeckSlides) +
+                " numbered slides (Presentations.Add, Slides.Add(n, "
+                "ppLayoutTitleOnly), each title \"Slide n\")" +
+                (attempt > 1 ? ", at the " + std::to_string(attempt) + "th try" : std::string()));
+            for (const std::string& note : notes) row.answers.push_back(note);
+        } catch (const platform::AutomationError& error) {
+            failure = error.what();
+            if (!error.busy() || Clock::now() - making >= DeckWait || !pause(500ms)) break;
+        }
     }
+    if (!session.deck) row.answers.push_back("making the check's deck failed: " + failure);
     const DocumentWindowAnswer withDeck = askDocumentWindow(
         frame, session.foundBy == "the running-object table" ? session.application : nullptr);
     row.answers.push_back("with the deck open: " + withDeck.text);

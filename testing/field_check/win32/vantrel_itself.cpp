@@ -163,6 +163,10 @@ void vantrelItself(Session& session, Row& row) {
     // However the question ends, the Vantrel it started is ended as its user ends it.
     const platform::ScopeExit end([&] { row.answers.push_back(endVantrel(vantrel)); });
     HWND window = reinterpret_cast<HWND>(vantrel.waitForWindow("TForm1", WindowWait));
+    if (!window && interrupted()) {
+        row.answers.push_back("interrupted before Vantrel's window was shown");
+        return;
+    }
     if (!window) {
         const std::string box = probe::messageBoxText(vantrel.processId());
         row.answers.push_back("Vantrel's window did not appear within " +

@@ -29,12 +29,15 @@ BOOL CALLBACK matchClass(HWND window, LPARAM search) {
     return FALSE;
 }
 
+// A visible window of the process other than its frame: of the dialog class (`frame` null), or
+// a captioned one its frame owns.
 BOOL CALLBACK matchModal(HWND window, LPARAM search) {
     auto* s = reinterpret_cast<Search*>(search);
-    if (window == s->frame || processOf(window) != s->processId || !IsWindowVisible(window))
-        return TRUE;
-    if (!isClass(window, L"#32770") && (!s->frame || GetWindow(window, GW_OWNER) != s->frame))
-        return TRUE;
+    if (processOf(window) != s->processId || !IsWindowVisible(window)) return TRUE;
+    const bool dialog = isClass(window, L"#32770");
+    const bool owned = s->frame && window != s->frame && GetWindow(window, GW_OWNER) == s->frame &&
+                       (GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    if (s->frame ? !owned : !dialog) return TRUE;
     s->found = window;
     return FALSE;
 }
@@ -72,9 +75,13 @@ std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className) {
 }
 
 HWND modalWindowOf(DWORD processId, HWND frame) {
-    Search search{processId, {}, frame, nullptr};
-    EnumWindows(&matchModal, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    // A dialog first; a captioned window the frame owns only where there is none.
+    Search dialogs{processId, {}, nullptr, nullptr};
+    EnumWindows(&matchModal, reinterpret_cast<LPARAM>(&dialogs));
+    if (dialogs.found || !frame) return dialogs.found;
+    Search owned{processId, {}, frame, nullptr};
+    EnumWindows(&matchModal, reinterpret_cast<LPARAM>(&owned));
+    return owned.found;
 }
 
 std::string textOf(HWND window, std::chrono::milliseconds timeout) {

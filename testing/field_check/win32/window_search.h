@@ -14,8 +14,8 @@ namespace fieldcheck {
 HWND topLevelWindowOf(DWORD processId, const wchar_t* className);
 // Every descendant of the window with this class, in the order the system lists them.
 std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className);
-// A modal window the process shows now: a visible top-level window of the dialog class, or
-// one owned by its frame; null if none.
+// A modal window the process shows now: a visible top-level window of the dialog class, else a
+// captioned one its frame owns; null if none.
 HWND modalWindowOf(DWORD processId, HWND frame);
 DWORD processOf(HWND window);
 std::string classOf(HWND window);
