@@ -48,7 +48,7 @@ TEST(FieldCheckReport, TextsOfEveryKindStayInTheirCell) {
         {"two\nlines\r\n", "two<br>lines<br>"},
         {"<br> & <b>", "&lt;br&gt; &amp; &lt;b&gt;"},
         {"C:\\Talks\\Q&A.pptx", "C:\\Talks\\Q&amp;A.pptx"},
-        {"a\\|b", "a\\\\\\|b"},
+        {R"(a\|b)", R"(a\\\|b)"},
         {"ends in \\", "ends in \\"},
         {"", ""},
     };
