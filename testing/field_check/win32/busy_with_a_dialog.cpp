@@ -69,10 +69,12 @@ void busyWithADialog(Session& session, Row& row) {
     IDispatch* const application = dispatchOf(app);
     HWND const frame = session.powerPoint.frame();
 
-    // Vantrel's window has shown PowerPoint before it is busy.
+    // Vantrel's window has shown PowerPoint before it is busy. The poll replaces the reference it
+    // is given at every attach, and lets it go when it finds none: it gets one of its own.
     StatusPoll poll = session.parts.newPoll();
+    platform::AutomationRef polled = app;
     std::string shown;
-    const StatusPoll::Tick before = poll.tick(session.application, shown);
+    const StatusPoll::Tick before = poll.tick(polled, shown);
     shown = before.presentationLine.value_or(shown);
     session.parts.traced();
 
@@ -127,7 +129,7 @@ void busyWithADialog(Session& session, Row& row) {
                           (retries ? ", the last with " + rejectTypeText(rejectType) : ""));
 
     const auto tickStart = std::chrono::steady_clock::now();
-    const StatusPoll::Tick busy = poll.tick(session.application, shown);
+    const StatusPoll::Tick busy = poll.tick(polled, shown);
     const double tickMs = msSince(tickStart);
     for (const std::string& line : session.parts.traced())
         row.answers.push_back("the status tick traced \"" + line + "\"");

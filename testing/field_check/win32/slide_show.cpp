@@ -14,11 +14,11 @@ using namespace std::chrono_literals;
 void startShowAt(const platform::AutomationRef& deck, int slide) {
     deck->getObject("SlideShowSettings")->call("Run");
     // The show's window takes a moment to come up before it takes a slide to go to.
-    pause(300ms);
+    waitFor([&] { return showOf(deck).slide.has_value(); }, 5s);
     deck->getObject("SlideShowWindow")
         ->getObject("View")
         ->call("GotoSlide", {Variant::integer(slide)});
-    pause(200ms);
+    waitFor([&] { return showOf(deck).slide == slide; }, 2s);
 }
 
 void endShow(const platform::AutomationRef& deck) {

@@ -7,7 +7,8 @@
 
 namespace fieldcheck {
 
-// Starts the deck's show (SlideShowSettings.Run) and takes it to the slide (View.GotoSlide).
+// Starts the deck's show (SlideShowSettings.Run) and takes it to the slide (View.GotoSlide), each
+// once the show is there to take it (a few seconds at most).
 void startShowAt(const platform::AutomationRef& deck, int slide);
 // Ends the deck's show (View.Exit); nothing when none runs.
 void endShow(const platform::AutomationRef& deck);

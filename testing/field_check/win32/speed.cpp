@@ -107,12 +107,14 @@ void speed(Session& session, Row& row) {
 
     Figures ticks, presses;
     std::string shown;
+    // The poll replaces the reference it is given at every attach: it gets one of its own.
+    platform::AutomationRef polled = app;
     for (int round = 0; round < Rounds && !interrupted(); ++round) {
         const bool next = round % 2 == 0;
         try {
             StatusPoll poll = session.parts.newPoll();
             StatusPoll::Tick tick;
-            const double ms = timed([&] { tick = poll.tick(session.application, shown); });
+            const double ms = timed([&] { tick = poll.tick(polled, shown); });
             if (tick.outcome != StatusPoll::Outcome::Found)
                 throw platform::AutomationError("the status tick found no PowerPoint: " +
                                                 tick.statusLine);
