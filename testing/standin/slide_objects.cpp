@@ -1,5 +1,7 @@
 // A slide and the way to its title's text: Shapes.Title.TextFrame.TextRange.Text, one object a
 // step as in PowerPoint. A slide is known by its position, which a slide added before it moves.
+#include <iterator>
+
 #include "testing/standin/presentation_part.h"
 
 namespace standin {
@@ -10,7 +12,7 @@ using Args = std::vector<Variant>;
 
 // The members that lead from the slide to its title's text, one for each object on the way.
 const char* const PathToTitle[] = {"shapes", "title", "textframe", "textrange"};
-constexpr int TextRange = sizeof PathToTitle / sizeof PathToTitle[0];
+constexpr int TextRange = static_cast<int>(std::size(PathToTitle));
 
 // One object on the way: the slide (step 0), its shapes, its title shape, the shape's text frame,
 // and the frame's text range (the last step), which has the text.
