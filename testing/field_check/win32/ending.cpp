@@ -36,6 +36,8 @@ std::vector<std::string> endSession(Session& session) {
     }
     bool quitAsked = false;
     bool leftWithOthers = false;
+    // How long PowerPoint takes to end is counted from the request, the Quit or the WM_CLOSE.
+    auto asked = std::chrono::steady_clock::now();
     if (session.application) {
         if (session.deck) endShow(session.deck);
         const std::size_t decks = session.decks.open();
@@ -53,6 +55,7 @@ std::vector<std::string> endSession(Session& session) {
             done.push_back("PowerPoint would not say what it has open: it was left running");
         else
             try {
+                asked = std::chrono::steady_clock::now();
                 session.application->call("Quit");
                 quitAsked = true;
                 done.push_back("quit PowerPoint (Application.Quit)");
@@ -66,16 +69,16 @@ std::vector<std::string> endSession(Session& session) {
     if (leftWithOthers) return done;
     if (!quitAsked && session.powerPoint.running())
         if (HWND frame = session.powerPoint.frame()) {
+            asked = std::chrono::steady_clock::now();
             PostMessageW(frame, WM_CLOSE, 0, 0);
             done.push_back("closed PowerPoint's window (WM_CLOSE), as its user closes it");
         }
-    const auto start = std::chrono::steady_clock::now();
     if (session.powerPoint.waitForExit(ExitWait))
         done.push_back("PowerPoint ended " +
                        milliseconds(std::chrono::duration<double, std::milli>(
-                                        std::chrono::steady_clock::now() - start)
+                                        std::chrono::steady_clock::now() - asked)
                                         .count()) +
-                       " later");
+                       " after it was asked to");
     else
         done.push_back("PowerPoint still runs " + std::to_string(ExitWait.count()) +
                        " s later: close it by hand (the check left nothing of yours in it)");
