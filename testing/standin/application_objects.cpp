@@ -1,10 +1,11 @@
-// The PowerPoint object model the program walks: application, presentation, slides, slide
-// show window, view and settings, and the document window that hands out the application.
+// PowerPoint's application object and what it holds beside the presentations' own objects: the
+// collections of presentations and of slide show windows, the file dialog, and the document
+// window that hands out the application.
 #include <algorithm>
 
 #include "platform/ascii_case.h"
 #include "testing/standin/control_names.h"
-#include "testing/standin/logged_object.h"
+#include "testing/standin/presentation_part.h"
 
 namespace standin {
 namespace {
@@ -12,112 +13,47 @@ namespace {
 using platform::Variant;
 using Args = std::vector<Variant>;
 
-// An object that belongs to one presentation; it fails once the presentation was closed.
-class PresentationPart : public LoggedObject {
+class PresentationsObject : public LoggedObject {
 public:
-    PresentationPart(std::shared_ptr<ModelState> state, std::weak_ptr<Presentation> presentation)
-        : LoggedObject(std::move(state)), presentation_(std::move(presentation)) {}
-
-protected:
-    Presentation& presentation(const std::string& name) {
-        auto p = presentation_.lock();
-        if (!p) throw StandInError(Fault::Refused, name, "the presentation was closed");
-        return *p;
-    }
-    Presentation& runningShow(const std::string& name) {
-        Presentation& p = presentation(name);
-        if (!p.slideShowRunning)
-            throw StandInError(Fault::Refused, name, "no slide show is running");
-        return p;
-    }
-    template <class Part>
-    Variant part() {
-        return Variant::object(std::make_shared<Part>(shared(), presentation_));
-    }
-
-private:
-    std::weak_ptr<Presentation> presentation_;
-};
-
-class SlidesObject : public PresentationPart {
-public:
-    using PresentationPart::PresentationPart;
+    using LoggedObject::LoggedObject;
 
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "count") return Variant::integer(presentation(name).slideCount);
-        throw StandInError(Fault::UnknownName, name);
-    }
-};
-
-class ViewObject : public PresentationPart {
-public:
-    using PresentationPart::PresentationPart;
-
-protected:
-    Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "next" || member == "previous") {
-            Presentation& p = runningShow(name);
-            const int step = member == "next" ? 1 : -1;
-            p.currentSlide = std::clamp(p.currentSlide + step, 1, std::max(1, p.slideCount));
-            return {};
+        if (member == "count")
+            return Variant::integer(static_cast<std::int64_t>(state().presentations.size()));
+        if (member == "add") {
+            // A new, empty presentation, named as PowerPoint names one, and the active one.
+            state().openPresentation("Presentation" + std::to_string(++state().untitled), 0);
+            return Variant::object(makePresentationObject(shared(), state().activeOrNull()));
         }
         throw StandInError(Fault::UnknownName, name);
     }
 };
 
-class SlideShowWindowObject : public PresentationPart {
+class SlideShowWindowsObject : public LoggedObject {
 public:
-    using PresentationPart::PresentationPart;
+    using LoggedObject::LoggedObject;
 
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "view") {
-            runningShow(name);
-            return part<ViewObject>();
+        if (member == "count") {
+            const auto& all = state().presentations;
+            return Variant::integer(std::count_if(
+                all.begin(), all.end(), [](const auto& p) { return p->slideShowRunning; }));
         }
         throw StandInError(Fault::UnknownName, name);
     }
 };
 
-class SettingsObject : public PresentationPart {
+// Office's FileDialog of one type (msoFileDialogOpen, SaveAs, FilePicker, FolderPicker).
+class FileDialogObject : public LoggedObject {
 public:
-    using PresentationPart::PresentationPart;
+    using LoggedObject::LoggedObject;
 
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "run") {
-            // A running show is only brought forward; it keeps its slide.
-            Presentation& p = presentation(name);
-            if (!p.slideShowRunning) {
-                p.slideShowRunning = true;
-                p.currentSlide = 1;
-            }
-            return {};
-        }
-        throw StandInError(Fault::UnknownName, name);
-    }
-};
-
-class PresentationObject : public PresentationPart {
-public:
-    using PresentationPart::PresentationPart;
-
-protected:
-    Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "name") return Variant::text(presentation(name).name);
-        if (member == "slides") {
-            presentation(name);
-            return part<SlidesObject>();
-        }
-        if (member == "slideshowwindow") {
-            runningShow(name);
-            return part<SlideShowWindowObject>();
-        }
-        if (member == "slideshowsettings") {
-            presentation(name);
-            return part<SettingsObject>();
-        }
+        // Show returns -1 for the action button, 0 for Cancel.
+        if (member == "show") return Variant::integer(state().showModalDialog(name) ? -1 : 0);
         throw StandInError(Fault::UnknownName, name);
     }
 };
@@ -135,7 +71,7 @@ public:
     }
 
 protected:
-    Variant invoke(const std::string& member, const std::string& name, const Args&) override {
+    Variant invoke(const std::string& member, const std::string& name, const Args& args) override {
         if (member == "version") return state().version;
         if (member == "name") return state().name;
         if (member == "build") return state().build;
@@ -143,7 +79,21 @@ protected:
         if (member == "activepresentation") {
             auto active = state().activeOrNull();
             if (!active) throw StandInError(Fault::Refused, name, "no presentation is open");
-            return Variant::object(std::make_shared<PresentationObject>(shared(), active));
+            return Variant::object(makePresentationObject(shared(), active));
+        }
+        if (member == "presentations")
+            return Variant::object(std::make_shared<PresentationsObject>(shared()));
+        if (member == "slideshowwindows")
+            return Variant::object(std::make_shared<SlideShowWindowsObject>(shared()));
+        if (member == "filedialog") {
+            const std::int64_t type = argument(name, args, 0).toInt64();
+            if (type < 1 || type > 4)
+                throw StandInError(Fault::Refused, name, "no file dialog of that type");
+            return Variant::object(std::make_shared<FileDialogObject>(shared()));
+        }
+        if (member == "quit") {
+            state().quit();
+            return {};
         }
         throw StandInError(Fault::UnknownName, name);
     }

@@ -78,9 +78,8 @@ public:
         } else if (is(name, control::SlideShowRunning)) {
             Presentation& p = active(name);
             const bool running = value.toInt64() != 0;
-            if (running && !p.slideShowRunning) p.currentSlide = 1;
-            if (!running) p.currentSlide = 0;
-            p.slideShowRunning = running;
+            if (running && !p.slideShowRunning) s.startShow(p);
+            if (!running) ModelState::endShow(p);
         } else if (is(name, control::SlideCount)) {
             active(name).slideCount = static_cast<int>(value.toInt64());
         } else {

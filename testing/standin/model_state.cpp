@@ -1,6 +1,9 @@
 #include "testing/standin/model_state.h"
 
+#include <algorithm>
+
 #include "platform/ascii_case.h"
+#include "platform/scope_exit.h"
 
 namespace standin {
 
@@ -50,6 +53,43 @@ void ModelState::closeByUser() {
 void ModelState::closeAll() {
     presentations.clear();
     active.reset();
+}
+
+void ModelState::startShow(Presentation& presentation) {
+    presentation.slideShowRunning = true;
+    presentation.currentSlide = 1;
+    presentation.showWindow = ++lastShowWindow;
+}
+
+void ModelState::endShow(Presentation& presentation) {
+    presentation.slideShowRunning = false;
+    presentation.currentSlide = 0;
+    presentation.showWindow = 0;
+}
+
+void ModelState::close(const Presentation& presentation) {
+    presentations.erase(std::remove_if(presentations.begin(),
+                                       presentations.end(),
+                                       [&](const std::shared_ptr<Presentation>& p) {
+                                           return p.get() == &presentation;
+                                       }),
+                        presentations.end());
+    if (!activeOrNull())
+        active = presentations.empty() ? std::weak_ptr<Presentation>() : presentations.back();
+}
+
+bool ModelState::showModalDialog(const std::string& member) {
+    if (!modalDialog)
+        throw StandInError(Fault::Refused, member, "this stand-in has no dialog to show");
+    dialogOpen = true;
+    const platform::ScopeExit closed([this] { dialogOpen = false; });
+    return modalDialog();
+}
+
+void ModelState::quit() {
+    closeAll();
+    gone = true;
+    if (onQuit) onQuit();
 }
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,11 @@ struct ModelState {
     ModelClock::Milliseconds hungUntil{0};
     ModelClock::Milliseconds busyUntil{0};
     std::size_t liveObjects = 0;  // objects of the model that someone still holds
+    std::function<bool()> modalDialog;
+    bool dialogOpen = false;
+    std::function<void()> onQuit;
+    std::int64_t lastShowWindow = 0;
+    int untitled = 0;  // presentations made by Presentations.Add so far
 
     // Raises ServerGone, naming the member called, once the process has ended.
     void requireAlive(const std::string& member) const;
@@ -49,8 +55,17 @@ struct ModelState {
     void closeAll();
     void hang(ModelClock::Milliseconds duration) { hangNext = duration; }
     void beBusy(ModelClock::Milliseconds duration) { busyUntil = clock->now() + duration; }
-    bool busyNow() { return clock->now() < busyUntil; }
+    bool busyNow() { return dialogOpen || clock->now() < busyUntil; }
     void closeByUser();
+    // The presentation's show starts at its first slide, with a window of its own; or ends.
+    void startShow(Presentation& presentation);
+    static void endShow(Presentation& presentation);
+    // Closes one presentation; the last one opened of those left becomes the active one.
+    void close(const Presentation& presentation);
+    // Shows the modal dialog, busy meanwhile; whether its action button was pressed.
+    bool showModalDialog(const std::string& member);
+    // Application.Quit: everything closes, and the process is gone.
+    void quit();
 };
 
 // The objects of the automation model, created on demand over the shared state.

@@ -9,12 +9,17 @@ PowerPointModel::PowerPointModel() : state_(std::make_shared<ModelState>()) {
     state_->onCall = [this](const std::string& entry) {
         if (onCall) onCall(entry);
     };
+    state_->onQuit = [this] {
+        if (onQuit) onQuit();
+    };
 }
 
 // Objects handed out may outlive the model; once gone they never reach the hook.
 PowerPointModel::~PowerPointModel() {
     shutDown();
     state_->onCall = nullptr;
+    state_->onQuit = nullptr;
+    state_->modalDialog = nullptr;
 }
 
 platform::AutomationRef PowerPointModel::application() { return makeApplicationObject(state_); }
@@ -44,6 +49,12 @@ Presentation& PowerPointModel::presentation(std::size_t index) {
 
 Presentation* PowerPointModel::activePresentation() { return state_->activeOrNull().get(); }
 
+void PowerPointModel::startSlideShow() {
+    const std::shared_ptr<Presentation> active = state_->activeOrNull();
+    if (!active) throw StandInError(Fault::Refused, "startSlideShow", "no presentation is open");
+    state_->startShow(*active);
+}
+
 std::vector<std::string> PowerPointModel::callLog() const { return state_->log; }
 void PowerPointModel::clearLog() { state_->log.clear(); }
 void PowerPointModel::logCall(const std::string& entry) { state_->record(entry); }
@@ -65,6 +76,10 @@ bool PowerPointModel::busyNow() const { return state_->busyNow(); }
 void PowerPointModel::closeByUser() { state_->closeByUser(); }
 
 bool PowerPointModel::closedByUser() const { return state_->closedByUser; }
+
+void PowerPointModel::setModalDialog(std::function<bool()> show) {
+    state_->modalDialog = std::move(show);
+}
 
 void PowerPointModel::setClock(ModelClock& clock) { state_->clock = &clock; }
 

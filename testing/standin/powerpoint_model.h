@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,14 @@ struct Presentation {
     int slideCount = 1;
     bool slideShowRunning = false;
     int currentSlide = 0;  // 1..slideCount while the show runs
+    // What the show's window is known by while it runs (SlideShowWindow.HWND): a number of the
+    // model's, new at every start of a show, as the stand-in draws no window for it. 0 without.
+    std::int64_t showWindow = 0;
+    // The slides' title texts, by slide, as far as any was set or a slide added; every slide of
+    // the stand-in has a title.
+    std::vector<std::string> titles;
+    // Nothing changed since it was saved or marked so (Saved); a change by automation clears it.
+    bool saved = true;
 };
 
 // PowerPoint's application object as the program sees it through late-bound automation.
@@ -53,6 +62,8 @@ public:
     Presentation& presentation(std::size_t index);
     // Null when none is open.
     Presentation* activePresentation();
+    // The active presentation's show starts at its first slide; raises when none is open.
+    void startSlideShow();
 
     // Every logged call in order: the name as called, puts as "put <name>".
     std::vector<std::string> callLog() const;
@@ -81,6 +92,13 @@ public:
     // and its window hides, but the objects still answer (Visible brings the window back).
     void closeByUser();
     bool closedByUser() const;
+    // How FileDialog(type).Show shows its modal dialog: it returns once the dialog is closed,
+    // true when its action button was pressed. While it is open the model is busy: every other
+    // call is turned away as by beBusy. Without one, Show fails: the model alone has no dialog.
+    void setModalDialog(std::function<bool()> show);
+    // Called when a client has made Application.Quit: by then every presentation is closed and
+    // every object handed out raises ServerGone, as after shutDown().
+    std::function<void()> onQuit;
     // The clock the hang and busy times run on; the steady clock unless set.
     void setClock(ModelClock& clock);
 

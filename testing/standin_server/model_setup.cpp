@@ -8,11 +8,7 @@ void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
     if (!options.build.isEmpty()) model.setBuild(options.build);
     for (const ServerOptions::Deck& deck : options.presentations)
         model.openPresentation(deck.name, deck.slides);
-    if (options.slideShow) {
-        standin::Presentation* active = model.activePresentation();
-        active->slideShowRunning = true;
-        active->currentSlide = 1;
-    }
+    if (options.slideShow) model.startSlideShow();
 }
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include "platform/win32/com/dispatch_object.h"
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/fault_codes.h"
+#include "testing/standin_server/modal_dialog.h"
 #include "testing/standin_server/model_setup.h"
 #include "testing/standin_server/standin_clsid.h"
 
@@ -24,6 +25,11 @@ Microsoft::WRL::ComPtr<IMessageFilter> busyFilter(standin::PowerPointModel& mode
 StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFilter(model_)) {
     setUpModel(model_, options);
     model_.onCall = [this](const std::string& entry) { stamps_.stamp(entry); };
+    model_.setModalDialog(&showModalDialog);
+    // Made inside the call, on this thread: the answer goes back before the loop sees it.
+    model_.onQuit = [] {
+        PostThreadMessageW(GetCurrentThreadId(), FrameWindow::quitMessage, 0, 0);
+    };
     application_ = DispatchAdapter::create(
         makeServerApplication(model_.application(), stamps_, *this),
         hresultForFault,

@@ -28,6 +28,10 @@ namespace standin {
 // last strong connection that another process holds to the application object goes. Setting
 // Visible to true meanwhile shows its empty window again. With no such connection it ends at
 // once. Connections to the other objects (a presentation held on its own) are not counted.
+//
+// Application.Quit ends it as its quit command does, whoever still holds its objects; while
+// FileDialog(...).Show has its modal dialog open (modal_dialog.h), PowerPoint's other calls are
+// turned away as while it is busy.
 class StandInServer final : public ServerCommands {
 public:
     explicit StandInServer(const ServerOptions& options);
@@ -37,7 +41,7 @@ public:
     StandInServer& operator=(const StandInServer&) = delete;
 
     // Delivers this thread's messages, and with them the incoming calls, until the server ends:
-    // closed by its user and let go, or asked to quit through the frame.
+    // closed by its user and let go, asked to quit through the frame, or by Application.Quit.
     void run();
 
     void closeByUser() override;

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "testing/win32/test_handles.h"
 
 namespace probe {
 
@@ -45,26 +46,23 @@ struct ChildProcess::Handles {
 };
 
 ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::string>& args,
-                           const std::string& outputFile)
+                           const ConsoleStart& console)
     : handles_(std::make_unique<Handles>()) {
     std::wstring commandLine = quotedArgument(win32::widen(exePath));
     for (const std::string& arg : args) commandLine += L" " + quotedArgument(win32::widen(arg));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     win32::KernelHandle output;
-    if (!outputFile.empty()) {
-        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-        HANDLE file = CreateFileW(win32::widen(outputFile).c_str(),
-                                  GENERIC_WRITE,
-                                  FILE_SHARE_READ,
-                                  &inherited,
-                                  CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            throw platform::Error("Cannot make " + outputFile + " (error " +
-                                  std::to_string(GetLastError()) + ")");
-        output.reset(file);
+    if (!console.outputFile.empty()) {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        output = testsupport::ownFile(CreateFileW(win32::widen(console.outputFile).c_str(),
+                                                  GENERIC_WRITE,
+                                                  FILE_SHARE_READ,
+                                                  &inheritable,
+                                                  CREATE_ALWAYS,
+                                                  FILE_ATTRIBUTE_NORMAL,
+                                                  nullptr));
+        if (!output) throw platform::Error("Cannot write " + console.outputFile);
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
         startup.hStdOutput = startup.hStdError = output.get();
@@ -76,7 +74,7 @@ ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::st
                         nullptr,
                         nullptr,
                         output ? TRUE : FALSE,
-                        CREATE_SUSPENDED,
+                        CREATE_SUSPENDED | (console.ownConsole ? CREATE_NEW_CONSOLE : 0),
                         nullptr,
                         nullptr,
                         &startup,
@@ -107,6 +105,17 @@ unsigned long ChildProcess::exitCode() const {
     DWORD code = 0;
     GetExitCodeProcess(handles_->process.get(), &code);
     return code;
+}
+
+bool ChildProcess::pressCtrlC() const {
+    // The event goes to every process of a console, and only from one attached to it.
+    FreeConsole();
+    if (!AttachConsole(handles_->id)) return false;
+    SetConsoleCtrlHandler(nullptr, TRUE);
+    const bool sent = GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != FALSE;
+    FreeConsole();
+    SetConsoleCtrlHandler(nullptr, FALSE);
+    return sent;
 }
 
 void ChildProcess::kill() {

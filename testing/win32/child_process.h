@@ -13,15 +13,21 @@ using Milliseconds = std::chrono::milliseconds;
 // follows them.
 std::wstring quotedArgument(const std::wstring& argument);
 
+// How a console program is started: its standard output and error written to a file of the
+// test's (made anew), and with a console of its own, so that Ctrl+C can be pressed in it
+// (pressCtrlC) and reach nothing else.
+struct ConsoleStart {
+    std::string outputFile;
+    bool ownConsole = false;
+};
+
 // A program started with arguments inside a job object, so that neither it nor anything it
 // starts outlives this object or the process that made it. The header names no Windows type.
 class ChildProcess {
 public:
-    // Raises platform::Error when the program cannot be started. With an output file, the
-    // program's standard output and error go there (the file is made anew) instead of this
-    // process's.
+    // Raises platform::Error when the program cannot be started.
     ChildProcess(const std::string& exePath, const std::vector<std::string>& args,
-                 const std::string& outputFile = {});
+                 const ConsoleStart& console = {});
     // Kills the process if it still runs.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -34,6 +40,10 @@ public:
     unsigned long exitCode() const;
     // Ends the process at once, as a crash would, and waits a little for it to be gone.
     void kill();
+    // Ctrl+C in the console of a process started with one of its own, as its user presses it:
+    // it reaches every process attached to that console, and not this one, which leaves its
+    // own console for it (it has none afterwards). False when the system would not send it.
+    bool pressCtrlC() const;
 
 private:
     struct Handles;

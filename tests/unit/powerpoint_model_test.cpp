@@ -270,4 +270,133 @@ TEST(PowerPointModel, ClosedByItsUserItStillAnswers) {
     EXPECT_TRUE(model.visible());
 }
 
+// A deck made as the field check makes its own: an empty presentation, slides added at a place
+// with a title each, marked saved and closed; the next one opened before becomes the active one.
+TEST(PowerPointModel, DecksAreMadeAndClosedThroughTheObjectModel) {
+    PowerPointModel model;
+    model.openPresentation("Talk.pptx", 2);
+    AutomationRef app = model.application();
+    AutomationRef presentations = app->getObject("Presentations");
+    AutomationRef deck = presentations->call("Add", {Variant::integer(-1)}).asObject();
+    EXPECT_EQ(deck->get("Name").asText(), "Presentation1");
+    EXPECT_EQ(app->getObject("ActivePresentation")->get("Name").asText(), "Presentation1");
+    EXPECT_EQ(presentations->get("Count").toInt64(), 2);
+    EXPECT_EQ(deck->get("Saved").toInt64(), -1);
+
+    AutomationRef slides = deck->getObject("Slides");
+    const auto titleOf = [](const AutomationRef& slide) {
+        return slide->getObject("Shapes")
+            ->getObject("Title")
+            ->getObject("TextFrame")
+            ->getObject("TextRange");
+    };
+    AutomationRef second =
+        slides->call("Add", {Variant::integer(1), Variant::integer(11)}).asObject();
+    titleOf(second)->put("Text", Variant::text("Slide 2"));
+    AutomationRef first =
+        slides->call("Add", {Variant::integer(1), Variant::integer(11)}).asObject();
+    titleOf(first)->put("Text", Variant::text("Slide 1"));
+    EXPECT_EQ(slides->get("Count").toInt64(), 2);
+    // A slide is its place: the one added before the first moved it to the second.
+    EXPECT_EQ(titleOf(second)->get("Text").asText(), "Slide 1");
+    EXPECT_EQ(model.activePresentation()->titles, (std::vector<std::string>{"Slide 1", "Slide 2"}));
+    EXPECT_EQ(faultOf([&] {
+                  slides->call("Add", {Variant::integer(4), Variant::integer(11)});
+              }),
+              Fault::Refused);
+    EXPECT_EQ(faultOf([&] { slides->call("Add", {Variant::integer(1)}); }), Fault::Refused);
+    EXPECT_EQ(deck->get("Saved").toInt64(), 0);
+
+    deck->put("Saved", Variant::boolean(true));
+    EXPECT_EQ(deck->get("Saved").toInt64(), -1);
+    deck->call("Close");
+    EXPECT_EQ(presentations->get("Count").toInt64(), 1);
+    EXPECT_EQ(app->getObject("ActivePresentation")->get("Name").asText(), "Talk.pptx");
+    EXPECT_EQ(faultOf([&] { deck->get("Name"); }), Fault::Refused);
+    EXPECT_EQ(faultOf([&] { titleOf(first); }), Fault::Refused);
+    EXPECT_EQ(presentations->call("Add", {}).asObject()->get("Name").asText(), "Presentation2");
+}
+
+// The show's window is the same while the show runs, Run on a running show included; a show
+// started again has a new one. Each running show counts once among the slide show windows.
+TEST(PowerPointModel, AShowKeepsItsWindowAndPlaceThroughRunAndEndsAtExit) {
+    PowerPointModel model;
+    AutomationRef app = model.application();
+    AutomationRef windows = app->getObject("SlideShowWindows");
+    model.openPresentation("First.pptx", 6);
+    EXPECT_EQ(windows->get("Count").toInt64(), 0);
+    app->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
+    const std::int64_t first =
+        app->getObject("ActivePresentation")->getObject("SlideShowWindow")->get("HWND").toInt64();
+    model.openPresentation("Second.pptx", 3);
+    AutomationRef second = app->getObject("ActivePresentation");
+    second->getObject("SlideShowSettings")->call("Run");
+    EXPECT_EQ(windows->get("Count").toInt64(), 2);
+
+    AutomationRef view = second->getObject("SlideShowWindow")->getObject("View");
+    const std::int64_t window = second->getObject("SlideShowWindow")->get("HWND").toInt64();
+    EXPECT_NE(window, 0);
+    EXPECT_NE(window, first);
+    view->call("GotoSlide", {Variant::integer(3)});
+    EXPECT_EQ(view->get("CurrentShowPosition").toInt64(), 3);
+    EXPECT_EQ(faultOf([&] { view->call("GotoSlide", {Variant::integer(4)}); }), Fault::Refused);
+    second->getObject("SlideShowSettings")->call("Run");
+    EXPECT_EQ(view->get("CurrentShowPosition").toInt64(), 3);
+    EXPECT_EQ(second->getObject("SlideShowWindow")->get("HWND").toInt64(), window);
+
+    view->call("Exit");
+    EXPECT_EQ(windows->get("Count").toInt64(), 1);
+    EXPECT_EQ(faultOf([&] { view->get("CurrentShowPosition"); }), Fault::Refused);
+    EXPECT_EQ(faultOf([&] { second->get("SlideShowWindow"); }), Fault::Refused);
+    second->getObject("SlideShowSettings")->call("Run");
+    EXPECT_EQ(view->get("CurrentShowPosition").toInt64(), 1);
+    const std::int64_t restarted = second->getObject("SlideShowWindow")->get("HWND").toInt64();
+    EXPECT_NE(restarted, window);
+    EXPECT_NE(restarted, first);
+}
+
+// FileDialog(type).Show returns when its dialog closes; meanwhile every other call of
+// PowerPoint's is turned away as busy, and logged as every call is. The model alone has no dialog.
+TEST(PowerPointModel, AFileDialogKeepsPowerPointBusyWhileItIsOpen) {
+    PowerPointModel model;
+    AutomationRef app = model.application();
+    AutomationRef dialog = app->call("FileDialog", {Variant::integer(1)}).asObject();
+    EXPECT_EQ(faultOf([&] { dialog->call("Show"); }), Fault::Refused);
+    EXPECT_EQ(faultOf([&] { app->call("FileDialog", {Variant::integer(7)}); }), Fault::Refused);
+    EXPECT_EQ(faultOf([&] { app->call("FileDialog"); }), Fault::Refused);
+
+    bool pressAction = false;
+    Fault meanwhile = Fault::Refused;
+    model.setModalDialog([&] {
+        EXPECT_TRUE(model.busyNow());
+        meanwhile = faultOf([&] { app->get("Name"); });
+        return pressAction;
+    });
+    model.clearLog();
+    EXPECT_EQ(dialog->call("Show").toInt64(), 0);
+    EXPECT_EQ(meanwhile, Fault::ServerBusy);
+    EXPECT_FALSE(model.busyNow());
+    pressAction = true;
+    EXPECT_EQ(dialog->call("Show").toInt64(), -1);
+    EXPECT_EQ(model.callLog(), (std::vector<std::string>{"Show", "Name", "Show", "Name"}));
+    EXPECT_EQ(app->get("Name").asText(), "Microsoft PowerPoint");
+}
+
+// Quit closes every presentation and ends the process: the hook hears it once, and every object
+// handed out is gone.
+TEST(PowerPointModel, QuitEndsThePowerPointThatWasAsked) {
+    PowerPointModel model;
+    model.openPresentation("Talk.pptx", 3);
+    AutomationRef app = model.application();
+    AutomationRef presentation = app->getObject("ActivePresentation");
+    int quits = 0;
+    model.onQuit = [&] { ++quits; };
+    app->call("Quit");
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(model.activePresentation(), nullptr);
+    EXPECT_EQ(faultOf([&] { app->get("Name"); }), Fault::ServerGone);
+    EXPECT_EQ(faultOf([&] { presentation->get("Name"); }), Fault::ServerGone);
+    EXPECT_EQ(model.callLog().back(), "Quit");
+}
+
 }  // namespace

@@ -137,4 +137,18 @@ TEST(ServerLifetime, ClosedByItsUserWithNobodyHoldingItEndsAtOnce) {
     EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
 }
 
+// Application.Quit ends it as its quit command does, while the client still holds its objects:
+// they raise from then on, and the running-object table has nothing left.
+TEST(ServerLifetime, ApplicationQuitEndsItWhoeverHoldsItsObjects) {
+    StandInProcess server({"--presentation", "Deck.pptx:4"});
+    const AutomationRef app = server.application();
+    const AutomationRef deck = app->getObject("ActivePresentation");
+    app->call("Quit");
+    std::chrono::milliseconds took{};
+    EXPECT_TRUE(endsWithin(server, 5s, took));
+    std::cout << "Application.Quit: ended after " << took.count() << " ms\n";
+    EXPECT_THROW(deck->get("Name"), AutomationError);
+    EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+}
+
 }  // namespace

@@ -123,6 +123,46 @@ TEST(ServerStates, BusyTurnsPowerPointsCallsAwayButNotTheControlObject) {
     EXPECT_GE(answered, 1400);
 }
 
+// FileDialog(1).Show, made on a thread of its own, returns only once the stand-in's dialog is
+// closed; meanwhile PowerPoint's calls are turned away as while it is busy (where, as above,
+// depends on Windows or Wine), and the dialog is a window of the stand-in's that WM_CLOSE closes
+// as Cancel.
+TEST(ServerStates, AFileDialogTurnsCallsAwayUntilItsWindowIsClosed) {
+    StandInProcess server(deck);
+    const AutomationRef app = server.application();
+    server.clearLog();
+    std::atomic<long long> shown{1};
+    std::thread opener([&] {
+        const win32::com::ComApartment apartment;
+        const AutomationRef attached =
+            win32::com::Win32Automation().findActiveObject("PowerPoint.Application");
+        shown = attached->call("FileDialog", {Variant::integer(1)})
+                    .asObject()
+                    ->call("Show", {})
+                    .toInt64();
+    });
+    ASSERT_TRUE(
+        probe::waitUntil([&] { return probe::messageBoxText(server.processId()) == "Open"; }, 5s));
+    try {
+        app->get("Name");
+        ADD_FAILURE() << "not turned away";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.busy()) << e.what();
+    }
+    EXPECT_EQ(shown, 1);  // still waiting
+
+    HWND dialog = FindWindowW(L"#32770", L"Open");
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    opener.join();
+    EXPECT_EQ(shown, 0);  // Cancel
+    EXPECT_EQ(app->get("Name"), Variant::text("Microsoft PowerPoint"));
+    const std::vector<std::string> logged =
+        testsupport::underWine() ? std::vector<std::string>{"FileDialog", "Show", "Name", "Name"}
+                                 : std::vector<std::string>{"FileDialog", "Show", "Name"};
+    EXPECT_EQ(server.callLog(), logged);
+}
+
 // The frame's thread stops; messages sent to the window wait, calls go on, and what they changed
 // shows in the window once its thread runs again.
 TEST(ServerStates, AFrameHangStopsTheWindowButNotTheCalls) {

@@ -147,7 +147,7 @@ struct ChildRun {
 };
 ChildRun runChild(const std::vector<std::string>& args) {
     const std::filesystem::path output = probe::scratchFolder() / "documents-folder-child.txt";
-    probe::ChildProcess child(VT_DOCUMENTS_FOLDER_CHILD_EXE, args, output.u8string());
+    probe::ChildProcess child(VT_DOCUMENTS_FOLDER_CHILD_EXE, args, {output.u8string()});
     if (!child.waitForExit(60s)) throw platform::Error("The child test program did not end");
     std::string text = read(output);
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());  // a console's lines
