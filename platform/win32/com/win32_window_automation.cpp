@@ -10,8 +10,24 @@
 #include "platform/win32/com/com_error.h"
 #include "platform/win32/com/dispatch_object.h"
 #include "platform/win32/com/waited_release.h"
+#include "platform/win32/handles.h"
 
 namespace win32::com {
+namespace {
+
+// oleacc is loaded the first time a window's object model is taken, and stays: a PowerPoint found
+// in the running-object table never needs it, and the program's start does not pay for the DLL.
+decltype(&ObjectFromLresult) objectFromLresult() {
+    static const Module oleacc(
+        LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    static const auto function =
+        oleacc ? reinterpret_cast<decltype(&ObjectFromLresult)>(
+                     reinterpret_cast<void*>(GetProcAddress(oleacc.get(), "ObjectFromLresult")))
+               : nullptr;
+    return function;
+}
+
+}  // namespace
 
 // AccessibleObjectFromWindow, the documented way for a client, takes no time limit, and none is
 // documented for its wait (Wine's sends WM_GETOBJECT with SendMessageW): a hung window could hold
@@ -31,7 +47,8 @@ platform::AutomationRef Win32WindowAutomation::nativeObjectModel(platform::Windo
     // A reference is a positive value; 0 means the window hands out none, and a negative one is
     // the error the window met making it.
     const auto reference = static_cast<LRESULT>(answer);
-    if (reference <= 0) return nullptr;
+    const auto takeObject = objectFromLresult();
+    if (reference <= 0 || !takeObject) return nullptr;
 
     Microsoft::WRL::ComPtr<IDispatch> dispatch;
     const ReleasedWaiting<IDispatch> releaseDispatch(dispatch);
@@ -39,7 +56,7 @@ platform::AutomationRef Win32WindowAutomation::nativeObjectModel(platform::Windo
     {
         // Taking the object may ask its program for references: it waits as a call does.
         const CallWaker::Waiting waiting;
-        hr = ObjectFromLresult(
+        hr = takeObject(
             reference, IID_IDispatch, 0, reinterpret_cast<void**>(dispatch.GetAddressOf()));
     }
     if (FAILED(hr)) raise("Taking the object model a window handed out failed", hr);
