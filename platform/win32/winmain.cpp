@@ -5,9 +5,9 @@
 
 #include "app/Vantrel.h"
 #include "platform/single_instance.h"
-#include "platform/win32/single_instance.h"
+#include "platform/win32/services/single_instance.h"
 #include "platform/win32/text.h"
-#include "platform/win32/trace.h"
+#include "platform/win32/services/trace.h"
 #include "platform/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

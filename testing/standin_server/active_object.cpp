@@ -2,7 +2,7 @@
 
 #include <oleauto.h>
 
-#include "platform/win32/com/com_error.h"
+#include "platform/win32/services/com/com_error.h"
 
 namespace standin {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/win32/com/message_filter.h"
+#include "platform/win32/services/com/message_filter.h"
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/dispatch_adapter.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
-#include "platform/win32/com/dispatch_object.h"
-#include "platform/win32/com/variant_conversion.h"
+#include "platform/win32/services/com/bstr.h"
+#include "platform/win32/services/com/dispatch_object.h"
+#include "platform/win32/services/com/variant_conversion.h"
 #include "platform/win32/text.h"
 
 namespace standin {

@@ -6,8 +6,8 @@
 
 #include <oleacc.h>
 
-#include "platform/win32/com/com_error.h"
-#include "platform/win32/gdi.h"
+#include "platform/win32/services/com/com_error.h"
+#include "platform/win32/form/gdi.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/server_messages.h"
 

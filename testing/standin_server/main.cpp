@@ -9,7 +9,7 @@
 #include <shellapi.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/registration.h"

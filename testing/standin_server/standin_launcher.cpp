@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/win32_automation.h"
-#include "platform/win32/com/win32_window_automation.h"
+#include "platform/win32/services/com/win32_automation.h"
+#include "platform/win32/services/com/win32_window_automation.h"
 #include "testing/standin_server/registration.h"
 #include "testing/standin_server/server_messages.h"
 

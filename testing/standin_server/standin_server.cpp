@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/win32/com/dispatch_object.h"
+#include "platform/win32/services/com/dispatch_object.h"
 #include "testing/standin_server/dispatch_adapter.h"
 #include "testing/standin_server/fault_codes.h"
 #include "testing/standin_server/modal_dialog.h"

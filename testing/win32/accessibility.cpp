@@ -5,7 +5,7 @@
 #include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
+#include "platform/win32/services/com/bstr.h"
 
 namespace probe {
 

@@ -2,7 +2,7 @@
 // whole run.
 #include <gtest/gtest.h>
 
-#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/services/com/com_apartment.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

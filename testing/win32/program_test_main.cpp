@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/services/com/com_apartment.h"
 #include "testing/win32/documents_folder.h"
 #include "testing/win32/scratch.h"
 #include "testing/win32/throwaway_machine.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/com/win32_automation.h"
+#include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 #include "testing/standin_server/registration.h"

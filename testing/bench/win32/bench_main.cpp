@@ -18,7 +18,7 @@
 #include "testing/bench/win32/programs.h"
 #include "testing/bench/win32/process_usage.h"
 #include "testing/bench/win32/round.h"
-#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <oaidl.h>
 #include <wrl/client.h>
 
-#include "platform/win32/com/scoped_variant.h"
+#include "platform/win32/services/com/scoped_variant.h"
 
 namespace bench {
 

@@ -4,7 +4,7 @@
 #include <oleauto.h>
 #include <wrl/client.h>
 
-#include "platform/win32/com/call_waker.h"
+#include "platform/win32/services/com/call_waker.h"
 
 namespace fieldcheck {
 

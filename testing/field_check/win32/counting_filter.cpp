@@ -1,7 +1,7 @@
 #include "testing/field_check/win32/counting_filter.h"
 
 #include "platform/automation.h"
-#include "platform/win32/com/call_filter.h"
+#include "platform/win32/services/com/call_filter.h"
 #include "testing/field_check/win32/interruption.h"
 
 namespace fieldcheck {

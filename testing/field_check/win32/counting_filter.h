@@ -1,7 +1,7 @@
 #pragma once
 #include <wrl/client.h>
 
-#include "platform/win32/com/message_filter.h"
+#include "platform/win32/services/com/message_filter.h"
 
 namespace fieldcheck {
 

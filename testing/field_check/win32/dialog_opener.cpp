@@ -5,7 +5,7 @@
 #include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/com_apartment.h"
+#include "platform/win32/services/com/com_apartment.h"
 #include "testing/win32/message_pump.h"
 
 namespace fieldcheck {

@@ -6,8 +6,8 @@
 #include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/call_waker.h"
-#include "platform/win32/com/dispatch_object.h"
+#include "platform/win32/services/com/call_waker.h"
+#include "platform/win32/services/com/dispatch_object.h"
 #include "testing/field_check/win32/hresult_text.h"
 #include "testing/field_check/win32/late_call.h"
 #include "testing/field_check/win32/window_search.h"

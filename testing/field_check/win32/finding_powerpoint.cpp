@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/errors.h"
-#include "platform/win32/com/win32_automation.h"
+#include "platform/win32/services/com/win32_automation.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/document_window.h"
 #include "testing/field_check/win32/focus_window.h"

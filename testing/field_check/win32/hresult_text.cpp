@@ -1,6 +1,6 @@
 #include "testing/field_check/win32/hresult_text.h"
 
-#include "platform/win32/com/com_error.h"
+#include "platform/win32/services/com/com_error.h"
 #include "platform/win32/system_error.h"
 
 namespace fieldcheck {

@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
-#include "platform/win32/com/call_waker.h"
-#include "platform/win32/com/dispatch_object.h"
-#include "platform/win32/com/scoped_variant.h"
-#include "platform/win32/com/variant_conversion.h"
+#include "platform/win32/services/com/bstr.h"
+#include "platform/win32/services/com/call_waker.h"
+#include "platform/win32/services/com/dispatch_object.h"
+#include "platform/win32/services/com/scoped_variant.h"
+#include "platform/win32/services/com/variant_conversion.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/hresult_text.h"
 

@@ -16,10 +16,10 @@
 #include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/com_apartment.h"
-#include "platform/win32/screen_dpi.h"
+#include "platform/win32/services/com/com_apartment.h"
+#include "platform/win32/form/screen_dpi.h"
 #include "platform/win32/text.h"
-#include "platform/win32/window_dpi.h"
+#include "platform/win32/form/window_dpi.h"
 #include "testing/field_check/report/report.h"
 #include "testing/field_check/win32/already_running.h"
 #include "testing/field_check/win32/console.h"

@@ -3,7 +3,7 @@
 // DWM draws (without the invisible resize borders), and the display's scaling.
 #include <chrono>
 
-#include "platform/win32/window_dpi.h"
+#include "platform/win32/form/window_dpi.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"

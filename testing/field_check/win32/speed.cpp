@@ -10,7 +10,7 @@
 #include <wrl/client.h>
 
 #include "platform/errors.h"
-#include "platform/win32/com/call_waker.h"
+#include "platform/win32/services/com/call_waker.h"
 #include "testing/bench/report/summary.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/hresult_text.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/win32/screen_dpi.h"
+#include "platform/win32/form/screen_dpi.h"
 #include "testing/win32/closed_mutex.h"
 #include "testing/win32/debug_output.h"
 #include "testing/win32/embedded_resources.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/win32/com/win32_automation.h"
+#include "platform/win32/services/com/win32_automation.h"
 #include "testing/win32/debug_output.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"

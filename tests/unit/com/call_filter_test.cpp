@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/automation.h"
-#include "platform/win32/com/call_filter.h"
-#include "platform/win32/com/com_apartment.h"
-#include "platform/win32/com/message_filter.h"
-#include "platform/win32/com/win32_automation.h"
+#include "platform/win32/services/com/call_filter.h"
+#include "platform/win32/services/com/com_apartment.h"
+#include "platform/win32/services/com/message_filter.h"
+#include "platform/win32/services/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
 
 namespace {

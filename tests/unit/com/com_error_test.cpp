@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/win32/com/com_error.h"
+#include "platform/win32/services/com/com_error.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/win32/com/bstr.h"
+#include "platform/win32/services/com/bstr.h"
 #include "testing/standin_server/dispatch_adapter.h"
-#include "platform/win32/com/dispatch_object.h"
-#include "platform/win32/com/scoped_variant.h"
-#include "platform/win32/com/variant_conversion.h"
+#include "platform/win32/services/com/dispatch_object.h"
+#include "platform/win32/services/com/scoped_variant.h"
+#include "platform/win32/services/com/variant_conversion.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/com/com_apartment.h"
-#include "platform/win32/com/win32_automation.h"
-#include "platform/win32/com/win32_window_automation.h"
+#include "platform/win32/services/com/com_apartment.h"
+#include "platform/win32/services/com/win32_automation.h"
+#include "platform/win32/services/com/win32_window_automation.h"
 #include "testing/standin_server/standin_process.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/test_handles.h"

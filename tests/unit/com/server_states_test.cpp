@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/win32/com/com_apartment.h"
-#include "platform/win32/com/win32_automation.h"
+#include "platform/win32/services/com/com_apartment.h"
+#include "platform/win32/services/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
 #include "testing/win32/host.h"
 #include "testing/win32/message_pump.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/win32/app_icon.h"
+#include "platform/win32/form/app_icon.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/system_functions.h"
 #include "platform/win32/text.h"

@@ -2,7 +2,7 @@
 // and the title bar that goes with them.
 #include <vector>
 
-#include "platform/win32/dark_title_bar.h"
+#include "platform/win32/form/dark_title_bar.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

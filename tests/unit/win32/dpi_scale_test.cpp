@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/dpi_scale.h"
+#include "platform/win32/form/dpi_scale.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The form host: the form's controls as real windows, mirrored both ways, and scaled by DPI.
 #include <string>
 
-#include "platform/win32/app_icon.h"
-#include "platform/win32/window_dpi.h"
+#include "platform/win32/form/app_icon.h"
+#include "platform/win32/form/window_dpi.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/extended_keys.h"
+#include "platform/win32/form/extended_keys.h"
 #include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 

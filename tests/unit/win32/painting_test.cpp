@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "platform/controls.h"
-#include "platform/win32/painting.h"
+#include "platform/win32/form/painting.h"
 
 namespace {
 

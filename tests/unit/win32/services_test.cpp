@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/win32/profile.h"
-#include "platform/win32/shell.h"
+#include "platform/win32/services/profile.h"
+#include "platform/win32/services/shell.h"
 #include "platform/win32/text.h"
-#include "platform/win32/trace.h"
+#include "platform/win32/services/trace.h"
 #include "testing/win32/debug_output.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/scratch.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/single_instance.h"
+#include "platform/win32/services/single_instance.h"
 #include "testing/win32/closed_mutex.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
-#include "platform/win32/painting.h"
+#include "platform/win32/form/painting.h"
 #include "testing/standin/sim_world.h"
 
 namespace {

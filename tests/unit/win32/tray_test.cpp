@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/app_icon.h"
+#include "platform/win32/form/app_icon.h"
 #include "platform/win32/fixed_names.h"
 #include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
