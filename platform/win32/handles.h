@@ -16,6 +16,26 @@ struct KernelHandleCloser {
 };
 using KernelHandle = std::unique_ptr<void, KernelHandleCloser>;
 
+// A file from CreateFile, which fails with INVALID_HANDLE_VALUE rather than null: that becomes
+// the empty owner.
+inline KernelHandle ownFile(HANDLE file) {
+    return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+// A key of the registry opened or created under a root; the predefined roots
+// (HKEY_CURRENT_USER...) are never put in one.
+struct RegistryKeyCloser {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
+using RegistryKey = std::unique_ptr<std::remove_pointer_t<HKEY>, RegistryKeyCloser>;
+
+// A window that no parent destroys, such as a top-level window of its own, destroyed on the
+// thread that made it.
+struct WindowDestroyer {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
 // A module loaded with LoadLibrary(Ex).
 struct ModuleFreer {
     void operator()(HMODULE module) const { FreeLibrary(module); }

@@ -5,7 +5,6 @@
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
-#include "testing/win32/test_handles.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/standin_clsid.h"
 #include "testing/win32/host.h"
@@ -13,7 +12,7 @@
 namespace standin {
 namespace {
 
-using testsupport::RegistryKey;
+using win32::RegistryKey;
 
 std::wstring progIdKey(const std::wstring& progId) { return L"Software\\Classes\\" + progId; }
 

@@ -5,7 +5,6 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/test_handles.h"
 
 namespace probe {
 
@@ -55,13 +54,13 @@ ChildProcess::ChildProcess(const std::string& exePath, const std::vector<std::st
     win32::KernelHandle output;
     if (!console.outputFile.empty()) {
         SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-        output = testsupport::ownFile(CreateFileW(win32::widen(console.outputFile).c_str(),
-                                                  GENERIC_WRITE,
-                                                  FILE_SHARE_READ,
-                                                  &inheritable,
-                                                  CREATE_ALWAYS,
-                                                  FILE_ATTRIBUTE_NORMAL,
-                                                  nullptr));
+        output = win32::ownFile(CreateFileW(win32::widen(console.outputFile).c_str(),
+                                            GENERIC_WRITE,
+                                            FILE_SHARE_READ,
+                                            &inheritable,
+                                            CREATE_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL,
+                                            nullptr));
         if (!output) throw platform::Error("Cannot write " + console.outputFile);
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);

@@ -5,7 +5,6 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/test_handles.h"
 
 namespace probe {
 
@@ -20,14 +19,13 @@ void setReadOnly(const std::string& path, bool readOnly) {
 }
 
 bool canOpenForWriting(const std::string& path) {
-    const win32::KernelHandle file =
-        testsupport::ownFile(CreateFileW(win32::widen(path).c_str(),
-                                         GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                         nullptr,
-                                         OPEN_EXISTING,
-                                         FILE_ATTRIBUTE_NORMAL,
-                                         nullptr));
+    const win32::KernelHandle file = win32::ownFile(CreateFileW(win32::widen(path).c_str(),
+                                                                GENERIC_WRITE,
+                                                                FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                                nullptr,
+                                                                OPEN_EXISTING,
+                                                                FILE_ATTRIBUTE_NORMAL,
+                                                                nullptr));
     return file != nullptr;
 }
 
@@ -36,13 +34,13 @@ struct ExclusiveFileHold::File {
 };
 
 ExclusiveFileHold::ExclusiveFileHold(const std::string& path) : file_(std::make_unique<File>()) {
-    file_->handle = testsupport::ownFile(CreateFileW(win32::widen(path).c_str(),
-                                                     GENERIC_READ | GENERIC_WRITE,
-                                                     0,
-                                                     nullptr,
-                                                     OPEN_ALWAYS,
-                                                     FILE_ATTRIBUTE_NORMAL,
-                                                     nullptr));
+    file_->handle = win32::ownFile(CreateFileW(win32::widen(path).c_str(),
+                                               GENERIC_READ | GENERIC_WRITE,
+                                               0,
+                                               nullptr,
+                                               OPEN_ALWAYS,
+                                               FILE_ATTRIBUTE_NORMAL,
+                                               nullptr));
     if (!file_->handle) throw platform::Error("cannot hold " + path);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "testing/bench/win32/clock.h"
-#include "testing/win32/test_handles.h"
 
 namespace bench {
 namespace {
@@ -75,9 +74,9 @@ double kilobytes(const std::string& text, const std::string& name) {
 class CounterFile {
 public:
     explicit CounterFile(const fs::path& file)
-        : handle_(testsupport::ownFile(CreateFileW(file.c_str(), GENERIC_READ,
-                                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                   OPEN_EXISTING, 0, nullptr))) {
+        : handle_(win32::ownFile(CreateFileW(file.c_str(), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                             OPEN_EXISTING, 0, nullptr))) {
         if (!handle_) throw std::runtime_error("cannot open " + win32::narrow(file.wstring()));
     }
 

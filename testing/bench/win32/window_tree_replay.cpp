@@ -6,7 +6,6 @@
 #include <commctrl.h>
 
 #include "platform/win32/handles.h"
-#include "testing/win32/test_handles.h"
 
 namespace {
 
@@ -137,13 +136,13 @@ void addTool(HWND tooltip, HWND window, const TreeWindow& w) {
 }  // namespace
 
 HWND createWindowTree(const wchar_t* treeFile, const wchar_t* mainClass, HINSTANCE instance) {
-    const win32::KernelHandle file = testsupport::ownFile(CreateFileW(treeFile,
-                                                                      GENERIC_READ,
-                                                                      FILE_SHARE_READ,
-                                                                      nullptr,
-                                                                      OPEN_EXISTING,
-                                                                      FILE_ATTRIBUTE_NORMAL,
-                                                                      nullptr));
+    const win32::KernelHandle file = win32::ownFile(CreateFileW(treeFile,
+                                                                GENERIC_READ,
+                                                                FILE_SHARE_READ,
+                                                                nullptr,
+                                                                OPEN_EXISTING,
+                                                                FILE_ATTRIBUTE_NORMAL,
+                                                                nullptr));
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size)) return nullptr;
     const DWORD bytes = static_cast<DWORD>(size.QuadPart);

@@ -18,7 +18,7 @@
 #include "platform/win32/services/com/win32_window_automation.h"
 #include "testing/standin_server/standin_process.h"
 #include "testing/win32/message_pump.h"
-#include "testing/win32/test_handles.h"
+#include "platform/win32/handles.h"
 #include "testing/win32/ui_probe.h"
 
 namespace {
@@ -74,18 +74,18 @@ TEST(LateTableEntry, ItEntersTheTableWhenItsFrameFirstLosesTheActivation) {
         GTEST_SKIP() << "the desktop refused the foreground to the stand-in's frame";
     probe::waitUntil([] { return false; }, 300ms);
     EXPECT_FALSE(inTheTable());
-    const testsupport::OwnedWindow other(CreateWindowExW(0,
-                                                         L"STATIC",
-                                                         L"Another program",
-                                                         WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                                         900,
-                                                         40,
-                                                         300,
-                                                         200,
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr));
+    const win32::OwnedWindow other(CreateWindowExW(0,
+                                                   L"STATIC",
+                                                   L"Another program",
+                                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                                   900,
+                                                   40,
+                                                   300,
+                                                   200,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr));
     const Clock::time_point left = Clock::now();
     if (!probe::bringToForeground(reinterpret_cast<probe::Window>(other.get())))
         GTEST_SKIP() << "the desktop refused the foreground to the test's window";

@@ -17,7 +17,7 @@
 #include "testing/win32/child_process.h"
 #include "testing/win32/host.h"
 #include "testing/win32/skip_reasons.h"
-#include "testing/win32/test_handles.h"
+#include "platform/win32/handles.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool setText(HKEY root, const std::wstring& path, const std::wstring& value) {
     if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &raw, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const testsupport::RegistryKey key(raw);
+    const win32::RegistryKey key(raw);
     return RegSetValueExW(key.get(),
                           nullptr,
                           0,
@@ -60,7 +60,7 @@ bool exists(HKEY root, const std::wstring& path) {
 std::wstring defaultText(HKEY root, const std::wstring& path) {
     HKEY raw = nullptr;
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return {};
-    const testsupport::RegistryKey key(raw);
+    const win32::RegistryKey key(raw);
     wchar_t data[256] = {};
     DWORD bytes = sizeof data - sizeof(wchar_t);
     if (RegQueryValueExW(
@@ -74,7 +74,7 @@ std::wstring defaultText(HKEY root, const std::wstring& path) {
 void collect(HKEY root, const std::wstring& path, std::map<std::wstring, std::wstring>& out) {
     HKEY raw = nullptr;
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return;
-    const testsupport::RegistryKey key(raw);
+    const win32::RegistryKey key(raw);
     out[path] = L"";
     for (DWORD i = 0;; ++i) {
         wchar_t name[256], data[1024];

@@ -22,7 +22,6 @@
 #include "testing/win32/documents_folder.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/scratch.h"
-#include "testing/win32/test_handles.h"
 #include "testing/win32/throwaway_machine.h"
 #include "tests/case_names.h"
 
@@ -105,7 +104,7 @@ public:
 
 private:
     win32::KernelHandle event_;
-    std::vector<testsupport::RegistryKey> keys_;
+    std::vector<win32::RegistryKey> keys_;
 };
 
 // Sets or clears environment variables of this process, which children inherit, while it lives.
