@@ -1,19 +1,22 @@
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
+#include <dwmapi.h>
 
 namespace win32 {
 
 // The system functions of Windows versions newer than the oldest the program starts on, looked
-// up once at run time; each is null where the system has none, and its caller falls back.
+// up once at run time; each is null where the system has none, and its caller falls back. Each
+// has the type the SDK declares, so the compiler checks every call.
 struct SystemFunctions {
     // user32, Windows 10 1607.
-    UINT(WINAPI* getDpiForWindow)(HWND) = nullptr;
-    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
-    int(WINAPI* getSystemMetricsForDpi)(int, UINT) = nullptr;
+    decltype(&GetDpiForWindow) getDpiForWindow = nullptr;
+    decltype(&AdjustWindowRectExForDpi) adjustWindowRectExForDpi = nullptr;
+    decltype(&GetSystemMetricsForDpi) getSystemMetricsForDpi = nullptr;
     // dwmapi, Windows Vista (the DLL itself may be missing, as on Windows Server Core).
-    HRESULT(WINAPI* dwmSetWindowAttribute)(HWND, DWORD, LPCVOID, DWORD) = nullptr;
+    decltype(&DwmSetWindowAttribute) dwmSetWindowAttribute = nullptr;
     // comctl32 6, Windows Vista; the process has version 6 only with its manifest.
-    HRESULT(WINAPI* loadIconMetric)(HINSTANCE, PCWSTR, int, HICON*) = nullptr;
+    decltype(&LoadIconMetric) loadIconMetric = nullptr;
 };
 
 const SystemFunctions& systemFunctions();
