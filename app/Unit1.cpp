@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "app/ExceptionReport.h"
-#include "platform/utf8.h"
 #include "settings/HotkeyCodes.h"
 
 using platform::Control;
@@ -166,7 +165,7 @@ void TForm1::FormCreate() {
     Label7.setCaption("");
     platform_.application.setTitle("Calvetta V2.4");
     Form1->Form.setCaption(platform_.application.title());
-    N1.caption = "&" + Button3.caption();
+    showResizingInMenu();
     readini();
     setFieldHotkey(HotKey1, Key1, Modifiers1);
     setFieldHotkey(HotKey2, Key2, Modifiers2);
@@ -203,7 +202,7 @@ void TForm1::Excit1Click() { platform_.application.terminate(); }
 
 void TForm1::readini() {
     const Settings values = settings_.read();
-    const std::string hint = "Save values to " + IniName;
+    const std::string hint = settings_.saveHint();
     Button5.setHint(hint);
     Image1.setHint(hint);
     Image2.setHint(hint);
@@ -245,8 +244,11 @@ void TForm1::Button3Click() {
         Button6.setEnabled(false);
         resimage.setVisible(true);
     }
-    N1.caption = "&" + Button3.caption();
+    showResizingInMenu();
 }
+
+// The tray menu's item says what the toggle says, with its access key.
+void TForm1::showResizingInMenu() { N1.caption = "&" + Button3.caption(); }
 
 void TForm1::N1Click() { Button3Click(); }
 
@@ -269,11 +271,10 @@ void TForm1::Button8Click() { nudge(Edit1, -1); }
 void TForm1::Button10Click() { nudge(Edit2, +1); }
 void TForm1::Button9Click() { nudge(Edit2, -1); }
 
-// Digits and backspace are typed; the edit shortcuts (Ctrl+A, C, V, X, Z) are commands to the
-// box, so a pasted text is checked where the size is used, as a typed one is.
+// A key the size fields do not take is refused with a box and never reaches the field.
 void TForm1::keyFilter(char32_t& key) {
-    if (key == 8 || (key >= '0' && key <= '9') || platform::isEditShortcut(key)) return;
-    platform_.application.showMessage("key: " + platform::utf8(key) + " is not numeric");
+    if (FrameSizer::typable(key)) return;
+    platform_.application.showMessage(FrameSizer::notNumeric(key));
     key = 0;
 }
 

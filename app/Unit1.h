@@ -149,6 +149,7 @@ private:
     void reportRefusal(HotkeyPair::Taken taken);
     void setFieldHotkey(platform::HotkeyField& field, std::uint16_t key,
                         platform::RegistrationModifiers modifiers);
+    void showResizingInMenu();
     void nudge(platform::Control& field, int step);
     void keyFilter(char32_t& key);
     void showPopupMenu(platform::Point at);

@@ -81,3 +81,5 @@ void SettingsFile::write(const Settings& values) {
     ini_ = std::make_unique<TIniFile>(profile_, iniName_);
     for (const Key& key : Keys) ini_->WriteInteger(Section, key.name, key.toWrite(values));
 }
+
+std::string SettingsFile::saveHint() const { return "Save values to " + iniName_; }

@@ -44,6 +44,8 @@ public:
     // platform::ConvertError with the hotkeys written and the file's size as it was. Raises
     // platform::IniFileError when a write is refused or there is no Documents folder.
     void write(const Settings& values);
+    // The hint of the save pictures, which names the file the last read or write located.
+    std::string saveHint() const;
 
 private:
     // Sets the path, and returns its folder with the trailing separator; both are empty when the

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/controls.h"
 #include "platform/integer_text.h"
+#include "platform/utf8.h"
 #include "platform/powerpoint_frame.h"
 
 void FrameSizer::rightsize(const std::string& width, const std::string& height) {
@@ -34,6 +36,14 @@ std::string FrameSizer::nudged(const std::string& text, int step) {
     const std::string next =
         std::to_string(static_cast<std::int64_t>(platform::StrToInt(text)) + step);
     return step < 0 && platform::StrToInt(next) < 0 ? "0" : next;
+}
+
+bool FrameSizer::typable(char32_t key) {
+    return key == 8 || (key >= '0' && key <= '9') || platform::isEditShortcut(key);
+}
+
+std::string FrameSizer::notNumeric(char32_t key) {
+    return "key: " + platform::utf8(key) + " is not numeric";
 }
 
 // A minimised frame reports its icon's rectangle far off the screen, which is neither a size to

@@ -22,6 +22,12 @@ public:
     // bits, so a step past the 32-bit range gives a text that the next conversion reports
     // instead of one that wrapped around.
     static std::string nudged(const std::string& text, int step);
+    // Whether a size field takes the typed key: digits and backspace, and the edit shortcuts
+    // (Ctrl+A, C, V, X, Z), which are commands to the box, so that a pasted text is checked
+    // where the size is used, as a typed one is.
+    static bool typable(char32_t key);
+    // What the box says of a key the field does not take.
+    static std::string notNumeric(char32_t key);
 
 private:
     // PowerPoint's frame, unless there is none, it is minimised or it does not answer; 0 then.
