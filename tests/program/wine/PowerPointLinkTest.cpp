@@ -23,6 +23,22 @@ protected:
     static bool slideBecomes(const testsupport::StandInProcess& ppt, int slide) {
         return probe::waitUntil([&] { return currentSlide(ppt) == slide; }, 3s);
     }
+    // The calls of one step (next or previous) reach the stand-in within two seconds, in one
+    // run with nothing among them; on failure, the log says what came instead.
+    static ::testing::AssertionResult stepLogged(const testsupport::StandInProcess& ppt,
+                                                 const char* move) {
+        const std::vector<std::string> expected = powerpoint_calls::slideStep(move);
+        std::vector<std::string> log;
+        if (probe::waitUntil(
+                [&] {
+                    log = ppt.callLog();
+                    return std::search(log.begin(), log.end(), expected.begin(), expected.end()) !=
+                           log.end();
+                },
+                2s))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ::testing::PrintToString(log);
+    }
 };
 
 TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
@@ -80,16 +96,7 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     probe::pressKeys(CtrlAlt, 'N');
     ASSERT_TRUE(slideBecomes(ppt, 2));
     // The status poll's calls come before or after the command's, never among them.
-    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
-    std::vector<std::string> log;
-    EXPECT_TRUE(probe::waitUntil(
-        [&] {
-            log = ppt.callLog();
-            return std::search(log.begin(), log.end(), expected.begin(), expected.end()) !=
-                   log.end();
-        },
-        2s))
-        << ::testing::PrintToString(log);
+    EXPECT_TRUE(stepLogged(ppt, "next"));
 
     probe::pressKeys(CtrlAlt, 'P');
     EXPECT_TRUE(slideBecomes(ppt, 1));
@@ -193,16 +200,7 @@ TEST_F(PowerPointLinkTest, APowerPointNotYetInTheTableIsFoundThroughItsWindowAnd
     ppt.clearLog();
     probe::pressKeys(CtrlAlt, 'N');
     EXPECT_TRUE(slideBecomes(ppt, 2));
-    const std::vector<std::string> expected = powerpoint_calls::slideStep("next");
-    std::vector<std::string> log;
-    EXPECT_TRUE(probe::waitUntil(
-        [&] {
-            log = ppt.callLog();
-            return std::search(log.begin(), log.end(), expected.begin(), expected.end()) !=
-                   log.end();
-        },
-        2s))
-        << ::testing::PrintToString(log);
+    EXPECT_TRUE(stepLogged(ppt, "next"));
     EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
 }
 
