@@ -8,6 +8,7 @@
 #include "platform/scope_exit.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/dialog_opener.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/window_search.h"
@@ -37,11 +38,6 @@ std::string outcomeText(StatusPoll::Outcome outcome) {
         case StatusPoll::Outcome::Busy: return "Busy";
     }
     return "?";
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
 }
 
 // Closes PowerPoint's modal window as its user would: WM_CLOSE, then its Cancel button. Also

@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "testing/field_check/report/figures.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/slide_show.h"
 
 namespace fieldcheck {
@@ -74,10 +75,7 @@ std::vector<std::string> endSession(Session& session) {
             done.push_back("closed PowerPoint's window (WM_CLOSE), as its user closes it");
         }
     if (session.powerPoint.waitForExit(ExitWait))
-        done.push_back("PowerPoint ended " +
-                       milliseconds(std::chrono::duration<double, std::milli>(
-                                        std::chrono::steady_clock::now() - asked)
-                                        .count()) +
+        done.push_back("PowerPoint ended " + milliseconds(msSince(asked)) +
                        " after it was asked to");
     else
         done.push_back("PowerPoint still runs " + std::to_string(ExitWait.count()) +

@@ -7,6 +7,7 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/document_window.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/focus_window.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
@@ -25,10 +26,6 @@ constexpr auto FrameWait = 60s;
 constexpr auto TableWait = 8s;
 constexpr auto TableLookEvery = 100ms;
 constexpr auto DeckWait = 15s;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The table's PowerPoint, looked at as Vantrel's status tick does; why not, in `failure`.
 platform::AutomationRef fromTable(std::string& failure) {

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/text.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/window_search.h"
 #include "testing/win32/message_pump.h"
 
@@ -32,10 +33,7 @@ PowerPointProcess::PowerPointProcess(const std::wstring& program) {
     id_ = info.dwProcessId;
 }
 
-double PowerPointProcess::msSinceStart() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
-        .count();
-}
+double PowerPointProcess::msSinceStart() const { return msSince(started_); }
 
 bool PowerPointProcess::running() const {
     return WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;

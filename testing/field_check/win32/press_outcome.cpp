@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "testing/field_check/report/figures.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 
 namespace fieldcheck {
@@ -33,8 +34,7 @@ PressOutcome pressAndLook(const platform::AutomationRef& application,
     outcome.windowsBefore = slideShowWindows(application, ignored);
     const auto start = std::chrono::steady_clock::now();
     outcome.traced = step();
-    outcome.ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    outcome.ms = msSince(start);
     // A transition takes its moment on the screen; the position is asked once it is over.
     pause(std::chrono::milliseconds(400));
     outcome.after = showOf(deck);

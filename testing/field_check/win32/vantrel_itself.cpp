@@ -15,6 +15,7 @@
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 #include "testing/field_check/report/figures.h"
+#include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
@@ -34,10 +35,6 @@ constexpr auto FoundWait = 5s;
 constexpr auto StepWait = 3s;
 constexpr auto SizedAfter = 3s;
 constexpr auto EndWait = 10s;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 bool copyRuns() {
     const win32::KernelHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, win32::names::instanceMutex));
