@@ -15,6 +15,10 @@ void startShowAt(const platform::AutomationRef& deck, int slide) {
     deck->getObject("SlideShowSettings")->call("Run");
     // The show's window takes a moment to come up before it takes a slide to go to.
     waitFor([&] { return showOf(deck).slide.has_value(); }, 5s);
+    goToSlide(deck, slide);
+}
+
+void goToSlide(const platform::AutomationRef& deck, int slide) {
     deck->getObject("SlideShowWindow")
         ->getObject("View")
         ->call("GotoSlide", {Variant::integer(slide)});

@@ -7,9 +7,12 @@
 
 namespace fieldcheck {
 
-// Starts the deck's show (SlideShowSettings.Run) and takes it to the slide (View.GotoSlide), each
-// once the show is there to take it (a few seconds at most).
+// Starts the deck's show (SlideShowSettings.Run) and takes it to the slide, once the show is
+// there to take it (a few seconds at most).
 void startShowAt(const platform::AutomationRef& deck, int slide);
+// Takes the deck's running show to the slide (View.GotoSlide), and waits a moment for it to be
+// there.
+void goToSlide(const platform::AutomationRef& deck, int slide);
 // Ends the deck's show (View.Exit); nothing when none runs.
 void endShow(const platform::AutomationRef& deck);
 

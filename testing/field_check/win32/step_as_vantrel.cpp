@@ -4,17 +4,12 @@
 #include "platform/errors.h"
 #include "testing/field_check/win32/press_outcome.h"
 #include "testing/field_check/win32/questions.h"
+#include "testing/field_check/win32/slide_show.h"
 
 namespace fieldcheck {
 namespace {
 
 constexpr int StartSlide = 3;
-
-void toStartSlide(const platform::AutomationRef& deck) {
-    deck->getObject("SlideShowWindow")
-        ->getObject("View")
-        ->call("GotoSlide", {platform::Variant::integer(StartSlide)});
-}
 
 bool at(const ShowState& state, int slide) { return state.slide && *state.slide == slide; }
 
@@ -37,13 +32,13 @@ void stepAsVantrelMakesIt(Session& session, Row& row) {
         pressAndLook(app, deck, [&] { return session.parts.press(app, true); });
     row.answers.push_back(next.text("next"));
 
-    toStartSlide(deck);
+    goToSlide(deck, StartSlide);
     row.done.push_back("the same for the previous hotkey (previous instead of next)");
     const PressOutcome previous =
         pressAndLook(app, deck, [&] { return session.parts.press(app, false); });
     row.answers.push_back(previous.text("previous"));
 
-    toStartSlide(deck);
+    goToSlide(deck, StartSlide);
     row.done.push_back(
         "Run alone: ActivePresentation.SlideShowSettings.Run, the press's "
         "second half without its first");
