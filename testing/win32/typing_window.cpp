@@ -55,8 +55,8 @@ INPUT markedKey(WORD virtualKey, bool up) {
 
 struct TypingWindow::State {
     win32::WindowClass windowClass;
-    HWND window = nullptr;
-    std::vector<Key> keys;  // what reached it of this window's presses
+    win32::OwnedWindow window;  // goes before its class
+    std::vector<Key> keys;      // what reached it of this window's presses
 };
 
 TypingWindow::TypingWindow() : state_(std::make_unique<State>()) {
@@ -69,33 +69,34 @@ TypingWindow::TypingWindow() : state_(std::make_unique<State>()) {
     state_->windowClass = win32::WindowClass(description);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    state_->window = CreateWindowExW(0,
-                                     typingClassName,
-                                     L"Another program",
-                                     WS_POPUP | WS_BORDER | WS_VISIBLE,
-                                     work.right - 240,
-                                     work.bottom - 160,
-                                     240,
-                                     160,
-                                     nullptr,
-                                     nullptr,
-                                     description.hInstance,
-                                     nullptr);
+    state_->window.reset(CreateWindowExW(0,
+                                         typingClassName,
+                                         L"Another program",
+                                         WS_POPUP | WS_BORDER | WS_VISIBLE,
+                                         work.right - 240,
+                                         work.bottom - 160,
+                                         240,
+                                         160,
+                                         nullptr,
+                                         nullptr,
+                                         description.hInstance,
+                                         nullptr));
     if (!state_->window) throw platform::Error("The typing window cannot be made");
-    SetWindowLongPtrW(state_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_->keys));
+    SetWindowLongPtrW(
+        state_->window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_->keys));
 }
 
 TypingWindow::~TypingWindow() {
-    DestroyWindow(state_->window);
+    state_->window.reset();
     pumpWaiting();
 }
 
-Window TypingWindow::handle() const { return reinterpret_cast<Window>(state_->window); }
+Window TypingWindow::handle() const { return reinterpret_cast<Window>(state_->window.get()); }
 
 bool TypingWindow::bringToForeground() {
     // Windows that change elsewhere meanwhile then pass under no pointer of theirs.
     RECT r{};
-    GetWindowRect(state_->window, &r);
+    GetWindowRect(state_->window.get(), &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     return probe::bringToForeground(handle());
 }

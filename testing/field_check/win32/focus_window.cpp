@@ -18,23 +18,10 @@ WNDCLASSEXW description() {
 
 }  // namespace
 
-FocusWindow::FocusWindow() : class_(description()) {
-    window_ = CreateWindowExW(0,
-                              ClassName,
-                              L"Vantrel field check: the focus is here for a moment",
-                              WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              40,
-                              40,
-                              480,
-                              120,
-                              nullptr,
-                              nullptr,
-                              GetModuleHandleW(nullptr),
-                              nullptr);
-}
-
-FocusWindow::~FocusWindow() {
-    if (window_) DestroyWindow(window_);
-}
+FocusWindow::FocusWindow()
+    : class_(description()),
+      window_(CreateWindowExW(0, ClassName, L"Vantrel field check: the focus is here for a moment",
+                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 120, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr)) {}
 
 }  // namespace fieldcheck

@@ -10,15 +10,12 @@ namespace fieldcheck {
 class FocusWindow {
 public:
     FocusWindow();
-    ~FocusWindow();
-    FocusWindow(const FocusWindow&) = delete;
-    FocusWindow& operator=(const FocusWindow&) = delete;
 
-    HWND handle() const { return window_; }
+    HWND handle() const { return window_.get(); }
 
 private:
     win32::WindowClass class_;
-    HWND window_ = nullptr;
+    win32::OwnedWindow window_;  // goes before its class
 };
 
 }  // namespace fieldcheck

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/win32/form/screen_dpi.h"
+#include "platform/win32/handles.h"
 #include "testing/win32/closed_mutex.h"
 #include "testing/win32/debug_output.h"
 #include "testing/win32/embedded_resources.h"
@@ -96,41 +97,32 @@ TEST_F(ModernWindowsTest, ASecondStartBringsTheFirstOutOfTheTrayAndEnds) {
 // the requests of later starts to come back.
 class RunningCopyWindow {
 public:
-    RunningCopyWindow() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TForm1";
-        RegisterClassW(&windowClass);
-        window_ = CreateWindowW(L"TForm1",
-                                L"",
-                                WS_POPUP,
-                                0,
-                                0,
-                                10,
-                                10,
-                                nullptr,
-                                nullptr,
-                                GetModuleHandleW(nullptr),
-                                nullptr);
+    RunningCopyWindow()
+        : class_(description()),
+          window_(CreateWindowW(L"TForm1", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr)) {
         requests = 0;
     }
-    ~RunningCopyWindow() {
-        DestroyWindow(window_);
-        UnregisterClassW(L"TForm1", GetModuleHandleW(nullptr));
-    }
-    RunningCopyWindow(const RunningCopyWindow&) = delete;
-    RunningCopyWindow& operator=(const RunningCopyWindow&) = delete;
 
     bool made() const { return window_ != nullptr; }
     static inline int requests = 0;
 
 private:
+    static WNDCLASSEXW description() {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"TForm1";
+        return windowClass;
+    }
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == RegisterWindowMessageW(L"Vantrel.ShowInstance")) ++requests;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    HWND window_ = nullptr;
+
+    win32::WindowClass class_;
+    win32::OwnedWindow window_;  // goes before its class
 };
 
 // A copy run as administrator holds a lock that a start which is not elevated may not open:

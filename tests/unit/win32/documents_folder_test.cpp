@@ -82,7 +82,7 @@ bool savedCopyExists() {
             HKEY_CURRENT_USER, L"Software\\Vantrel Tests\\Documents folder", 0, KEY_READ, &raw) !=
         ERROR_SUCCESS)
         return false;
-    RegCloseKey(raw);
+    const win32::RegistryKey opened(raw);
     return true;
 }
 
