@@ -131,8 +131,7 @@ int overrides = 0;  // living in this process
 }  // namespace
 
 struct DocumentsFolderOverride::Saved {
-    win32::KernelHandle mutex;  // the first override only
-    bool first = false;
+    win32::KernelHandle mutex;  // the first override only, which also keeps the saved copy
     Values previous;
 };
 
@@ -150,7 +149,6 @@ DocumentsFolderOverride::DocumentsFolderOverride(const std::filesystem::path& fo
         restoreDocumentsFolder();
         saved_->previous = readValues();
         saveBackup(saved_->previous, scratchFolder());
-        saved_->first = true;
     } else {
         saved_->previous = readValues();
     }
@@ -163,7 +161,7 @@ DocumentsFolderOverride::~DocumentsFolderOverride() {
     --overrides;
     try {
         writeValues(saved_->previous);
-        if (saved_->first) removeBackup();
+        if (saved_->mutex) removeBackup();
     } catch (const std::exception&) {
         // The saved copy stays for the cleanup, or the next run, to put back.
     }
