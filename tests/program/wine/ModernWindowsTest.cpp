@@ -13,6 +13,7 @@
 #include "testing/win32/debug_output.h"
 #include "testing/win32/embedded_resources.h"
 #include "testing/standin_server/standin_process.h"
+#include "tests/elapsed.h"
 
 namespace {
 
@@ -138,11 +139,7 @@ TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnd
     probe::ProgramProcess later(VT_VANTREL_EXE);
     ASSERT_TRUE(probe::waitUntil([&] { return !later.running(); }, 10s))
         << "the start went on as a copy of its own";
-    std::cout << "the later start ended after "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::steady_clock::now() - started)
-                     .count()
-              << " ms\n";
+    std::cout << "the later start ended after " << msSince(started) << " ms\n";
     EXPECT_EQ(later.exitCode(), 0u);
     EXPECT_TRUE(probe::waitUntil([] { return RunningCopyWindow::requests == 1; }, 2s))
         << RunningCopyWindow::requests;

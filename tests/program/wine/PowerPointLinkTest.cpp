@@ -4,6 +4,7 @@
 
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/win32/debug_output.h"
+#include "tests/elapsed.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
@@ -190,10 +191,7 @@ TEST_F(PowerPointLinkTest, APowerPointNotYetInTheTableIsFoundThroughItsWindowAnd
     if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 2s))
         << statusLine(app);
-    std::cout << "not yet in the table: Vantrel showed \"Found\" "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::steady_clock::now() - started)
-                     .count()
+    std::cout << "not yet in the table: Vantrel showed \"Found\" " << msSince(started)
               << " ms after the stand-in was up\n";
     EXPECT_TRUE(app.waitForText(DeckLine, 2s));
 

@@ -20,6 +20,7 @@
 #include "testing/win32/message_pump.h"
 #include "platform/win32/handles.h"
 #include "testing/win32/ui_probe.h"
+#include "tests/elapsed.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 const std::vector<std::string> late = {"--late-table-entry", "--presentation", "Deck.pptx:4"};
-
-long long msSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 bool inTheTable() {
     return win32::com::Win32Automation().findActiveObject("PowerPoint.Application") != nullptr;

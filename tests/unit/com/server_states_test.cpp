@@ -20,6 +20,7 @@
 #include "testing/win32/host.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/ui_probe.h"
+#include "tests/elapsed.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ using platform::Variant;
 using testsupport::StandInProcess;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-long long msSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 const std::vector<std::string> deck = {"--presentation", "Deck.pptx:4"};
 
