@@ -6,8 +6,6 @@
 namespace {
 
 constexpr std::uint64_t LatePressMs = 1000;
-// MOD_WIN: the settings file may hold any flags, this one too.
-constexpr std::int32_t WindowsKey = 8;
 
 bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -20,9 +18,10 @@ std::string printable(const std::string& typed) {
     return text;
 }
 
+// The settings file may hold any flags, the Windows key's too.
 bool canType(platform::RegistrationModifiers modifiers) {
     using platform::RegistrationModifiers;
-    if ((static_cast<std::int32_t>(modifiers) & WindowsKey) != 0) return false;
+    if (has(modifiers, RegistrationModifiers::Windows)) return false;
     return !has(modifiers, RegistrationModifiers::Alt) ||
            has(modifiers, RegistrationModifiers::Ctrl);
 }

@@ -6,7 +6,13 @@ namespace platform {
 
 // Modifier flags of a system-wide hotkey, numbered as the system's registration takes them. The
 // settings file stores them as a plain integer, so any 32-bit value may arrive here.
-enum class RegistrationModifiers : std::int32_t { None = 0, Alt = 1, Ctrl = 2, Shift = 4 };
+enum class RegistrationModifiers : std::int32_t {
+    None = 0,
+    Alt = 1,
+    Ctrl = 2,
+    Shift = 4,
+    Windows = 8
+};
 
 constexpr RegistrationModifiers operator|(RegistrationModifiers a, RegistrationModifiers b) {
     return static_cast<RegistrationModifiers>(static_cast<std::int32_t>(a) |
