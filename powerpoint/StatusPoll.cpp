@@ -202,7 +202,7 @@ platform::AutomationRef StatusPoll::fromDocumentWindows(platform::WindowHandle f
                 windowAutomation_.nativeObjectModel(window, NativeObjectWaitMs);
             if (document) {
                 platform::AutomationRef application = document->getObject("Application");
-                traceWay("PowerPoint reached through its window " + name + others);
+                traceWay(("PowerPoint reached through its window " + name).append(others));
                 return application;
             }
             others += "; " + name + " handed out nothing";

@@ -114,7 +114,7 @@ TEST(OneCopyAtATime, OnlyTheFirstCopyRunsAndAnElevatedStartBesideANormalCopySays
                 std::string before;
                 for (const std::string& asked : lock.log())
                     before += (before.empty() ? "" : " ") + asked;
-                told.push_back(before + ": " + text);
+                told.push_back(before.append(": ").append(text));
             },
             [&] {
                 ++runs;

@@ -376,7 +376,7 @@ using standin::NativeAnswer;
 const std::string ThroughPane =
     "Status tick: PowerPoint reached through its window \"paneClassDC\"";
 const std::string ThroughDocument =
-    "Status tick: PowerPoint reached through its window \"mdiClass\"; \"paneClassDC\"";
+    R"(Status tick: PowerPoint reached through its window "mdiClass"; "paneClassDC")";
 const std::string NoInterface =
     "Taking the object model a window handed out failed: No such interface supported (HRESULT "
     "0x80004002)";
