@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/trace.h"
+#include "platform/window_system.h"
 
 namespace platform {
 
@@ -14,12 +16,17 @@ enum class InstanceLockAnswer {
 };
 
 // The session's one-copy lock, and the way to the copy that holds it. It is asked before any
-// other service exists, so it is no part of Platform.
+// other service exists, so it is no part of Platform. The running copy is known by its main
+// window, which carries a mark only this program sets.
 class InstanceLock {
 public:
     virtual ~InstanceLock() = default;
     // Asks once; a lock this start created is held until the object ends.
     virtual InstanceLockAnswer claim() = 0;
+    // The integrity level of the running copy's process against this start's, waiting a little
+    // for a copy that is still making its window; Same where it cannot be told, or when no
+    // window of it is found.
+    virtual Integrity runningCopyIntegrity() = 0;
     // Lets the running copy take the foreground and asks its main window to come back, waiting
     // a little for a copy that is still making its window. Raises platform::Error when no
     // window of it took the request (none there, or the system kept the request from it).
@@ -32,7 +39,11 @@ public:
 bool isFirstCopy(InstanceLockAnswer answer);
 
 // A start of the program: runs it when this is the first copy and returns its exit code;
-// otherwise asks the copy that runs to come back and returns 0 without making a window.
-int runAsOnlyCopy(InstanceLock& lock, Trace& trace, const std::function<int()>& program);
+// otherwise asks the copy that runs to come back and returns 0 without making a window. A start
+// run as administrator beside a copy that is not tells its user first, through tellUser, which
+// shows the text and returns once the user has read it.
+int runAsOnlyCopy(InstanceLock& lock, Trace& trace,
+                  const std::function<void(const std::string& text)>& tellUser,
+                  const std::function<int()>& program);
 
 }  // namespace platform

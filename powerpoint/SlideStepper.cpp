@@ -8,6 +8,11 @@ void SlideStepper::step(const platform::AutomationRef& application, Direction di
     if (call_.underway() || !application) return;
     const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
     if (leftAlone(frame)) return;
+    // The show Run starts is a window of PowerPoint's process, which the foreground rules may
+    // keep behind the window the presenter was in. The press gave this program the right to the
+    // front, and the next input that goes elsewhere (the keys' release into that window) takes it
+    // away again: it is passed on at once, before the calls take their time.
+    if (frame) windows_.allowForeground(frame);
     const CallInFlight::Scope calling(call_);
     const char* const move = direction == Direction::Next ? "next" : "previous";
     try {
@@ -26,13 +31,7 @@ void SlideStepper::step(const platform::AutomationRef& application, Direction di
     }
     try {
         application->put("Visible", platform::Variant::boolean(true));
-        const platform::AutomationRef settings =
-            application->getObject("ActivePresentation")->getObject("SlideShowSettings");
-        // The show Run starts is a window of PowerPoint's process, which the foreground rules
-        // may keep behind the window the presenter was in: the press gave this program the
-        // right to the front, and it passes it on.
-        if (frame) windows_.allowForeground(frame);
-        settings->call("Run");
+        application->getObject("ActivePresentation")->getObject("SlideShowSettings")->call("Run");
         call_.answered();
     } catch (const platform::AutomationError& error) {
         // PowerPoint has gone or has no presentation: nothing to do.

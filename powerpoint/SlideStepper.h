@@ -16,8 +16,9 @@ public:
     // Steps through the application object (nothing without one). A press is dropped, without
     // a call, while another call to PowerPoint waits (it would only queue behind it), while the
     // system reports PowerPoint's frame hung, and after a call timed out until the frame answers
-    // again. When the step itself is turned away or times out, the second half is left out: it
-    // would meet the same.
+    // again. A press that goes to PowerPoint first passes the program's right to the front on to
+    // PowerPoint's process. When the step itself is turned away or times out, the second half is
+    // left out: it would meet the same.
     void step(const platform::AutomationRef& application, Direction direction);
 
 private:

@@ -1,6 +1,7 @@
 #include "powerpoint/StatusPoll.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/powerpoint_frame.h"
@@ -19,9 +20,10 @@ const char* const NotOfferedLine =
     "PowerPoint is running but not reachable yet: "
     "click any other window once, then go back to PowerPoint.";
 
-// The window inside PowerPoint's frame that hands out its object model: in current versions,
-// and in older ones.
-const char* const DocumentWindowClasses[] = {"mdiClass", "paneClassDC"};
+// The windows inside PowerPoint's frame that may hand out its object model, in the order they are
+// asked: the one Microsoft documents for it (the innermost pane of the document window, which
+// hands out a DocumentWindow), then the document window around it.
+const char* const DocumentWindowClasses[] = {"paneClassDC", "mdiClass"};
 // The longest the tick waits for the document window to hand it out.
 constexpr unsigned NativeObjectWaitMs = 500;
 
@@ -91,24 +93,19 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
                                  const std::string& shownPresentation) {
     Tick found{Outcome::Found, {}, {}};
     try {
-        // Not running is the usual answer between talks; it resets the display like a failure
-        // but without one. A PowerPoint its user closed hides and waits for its automation
-        // clients to let go: the reference is released, so that it can end, and so that a
-        // later press cannot bring its empty window back.
         platform::AutomationRef attached = automation_.findActiveObject("PowerPoint.Application");
-        std::string notFound = NotFoundLine;
-        if (!attached) attached = throughWindow(notFound);
-        if (!attached) {
-            application.reset();
-            call_.answered();
-            lastFound_.clear();
-            if (notFound == NotOfferedLine)
-                traceFailure(
-                    "PowerPoint's frame is there, but neither the running-object table "
-                    "nor its document window gives PowerPoint");
-            else
-                lastFailure_.clear();
-            return {Outcome::NotFound, notFound, {}};
+        if (attached) {
+            reachedThrough_.clear();
+        } else {
+            Way way = throughWindow();
+            // A PowerPoint whose thread has stopped is busy, however it was reached: its
+            // reference is kept, as letting it go would be a call that waits on that thread.
+            if (way.frameStopped) {
+                traceFailure("PowerPoint's frame does not answer");
+                return {Outcome::Busy, busyLine(true), {}};
+            }
+            if (!way.application) return letGo(application, way.notFoundLine);
+            attached = std::move(way.application);
         }
         application = std::move(attached);
         // The design reads Version once per row of the table, six calls a tick, and nothing is
@@ -142,6 +139,22 @@ StatusPoll::Tick StatusPoll::ask(platform::AutomationRef& application,
     return found;
 }
 
+// Not running is the usual answer between talks; it resets the display like a failure but
+// without one. A PowerPoint its user closed hides and waits for its automation clients to let
+// go: the reference is released, so that it can end, and so that a later press cannot bring its
+// empty window back. A PowerPoint that is gone and comes back is a new one: a failure it meets
+// is traced again.
+StatusPoll::Tick StatusPoll::letGo(platform::AutomationRef& application,
+                                   const std::string& statusLine) {
+    application.reset();
+    call_.answered();
+    lastFound_.clear();
+    reachedThrough_.clear();
+    // What kept a PowerPoint that is there out of reach was traced as the windows were asked.
+    if (statusLine != NotOfferedLine) lastFailure_.clear();
+    return {Outcome::NotFound, statusLine, {}};
+}
+
 // What shows while PowerPoint does not answer: it runs (telling its user to start it would be
 // wrong), and what was shown of it stays.
 std::string StatusPoll::busyLine(bool timedOut) const {
@@ -155,28 +168,55 @@ std::string StatusPoll::busyLine(bool timedOut) const {
 // Nothing is registered as PowerPoint. Office, to start faster, enters the running-object
 // table only once its frame first loses the focus; until then its document window hands out
 // the object model (WM_GETOBJECT with OBJID_NATIVEOM), a DocumentWindow whose Application is
-// the application object. Null when that gives nothing either, with the status line that says
-// why: a frame of another integrity level is out of reach, and a frame that is shown but gives
-// nothing is a PowerPoint that has not offered itself yet. A hidden frame is a PowerPoint its
-// user closed, waiting for its clients to let go.
-platform::AutomationRef StatusPoll::throughWindow(std::string& notFoundLine) {
+// the application object. No application when that gives nothing either, with the status line
+// that says why: a frame of another integrity level is out of reach, and a frame that is shown
+// but gives nothing is a PowerPoint that has not offered itself yet. A hidden frame is a
+// PowerPoint its user closed, waiting for its clients to let go.
+StatusPoll::Way StatusPoll::throughWindow() {
     const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
-    if (!frame) return nullptr;
+    if (!frame) return {nullptr, NotFoundLine};
     switch (windows_.integrityOf(frame)) {
-        case platform::Integrity::Higher: notFoundLine = HigherIntegrityLine; return nullptr;
-        case platform::Integrity::Lower: notFoundLine = LowerIntegrityLine; return nullptr;
+        case platform::Integrity::Higher: return {nullptr, HigherIntegrityLine};
+        case platform::Integrity::Lower: return {nullptr, LowerIntegrityLine};
         case platform::Integrity::Same: break;
     }
-    if (!windows_.isVisible(frame)) return nullptr;
-    notFoundLine = NotOfferedLine;
-    if (!platform::frameAnswers(windows_, frame)) return nullptr;
+    if (!windows_.isVisible(frame)) return {nullptr, NotFoundLine};
+    // The frame's thread is the one that answers the calls and the windows inside it.
+    if (!platform::frameAnswers(windows_, frame)) return {nullptr, {}, true};
+    return {fromDocumentWindows(frame), NotOfferedLine};
+}
+
+// The windows are asked in turn: one that hands out nothing, or an object whose Application
+// fails, leaves it to the next. Only a call that timed out ends the search, as PowerPoint's
+// thread is stuck and the next window's object lives on it too; a call turned away is the
+// answer when no window gives more.
+platform::AutomationRef StatusPoll::fromDocumentWindows(platform::WindowHandle frame) {
+    std::string others;  // what the windows asked before said, for the trace
+    std::optional<platform::AutomationError> turnedAway;
     for (const char* className : DocumentWindowClasses) {
-        const platform::WindowHandle document = windows_.findDescendantWindow(frame, className);
-        if (!document) continue;
-        const platform::AutomationRef window =
-            windowAutomation_.nativeObjectModel(document, NativeObjectWaitMs);
-        if (window) return window->getObject("Application");
+        const platform::WindowHandle window = windows_.findDescendantWindow(frame, className);
+        if (!window) continue;
+        const std::string name = std::string("\"") + className + "\"";
+        try {
+            const platform::AutomationRef document =
+                windowAutomation_.nativeObjectModel(window, NativeObjectWaitMs);
+            if (document) {
+                platform::AutomationRef application = document->getObject("Application");
+                traceWay(("PowerPoint reached through its window " + name).append(others));
+                return application;
+            }
+            others += "; " + name + " handed out nothing";
+        } catch (const platform::AutomationError& error) {
+            if (error.timedOut()) throw;
+            if (error.busy()) turnedAway = error;
+            others += "; " + name + ": " + error.what();
+        }
     }
+    if (turnedAway) throw *turnedAway;
+    traceFailure(
+        "PowerPoint's frame is there, but neither the running-object table nor its document "
+        "window gives PowerPoint" +
+        others);
     return nullptr;
 }
 
@@ -185,6 +225,13 @@ void StatusPoll::traceFailure(const std::string& failure) {
     if (failure == lastFailure_) return;
     lastFailure_ = failure;
     trace_.write("Status tick: " + failure);
+}
+
+// The way PowerPoint was reached through its window is traced when it is new, not every tick.
+void StatusPoll::traceWay(const std::string& way) {
+    if (way == reachedThrough_) return;
+    reachedThrough_ = way;
+    trace_.write("Status tick: " + way);
 }
 
 std::string StatusPoll::presentationLine(const platform::AutomationRef& application) {

@@ -11,10 +11,11 @@
 #include "powerpoint/CallInFlight.h"
 
 // Once a second: attach to PowerPoint afresh (through the running-object table, or else through
-// its document window) and read which PowerPoint runs and which presentation is open. It leaves
+// its document windows) and read which PowerPoint runs and which presentation is open. It leaves
 // PowerPoint alone while another call waits, for a while after PowerPoint was busy or did not
-// answer in time, and after a call timed out for as long as PowerPoint's frame does not answer.
-// A failure is traced, once while it lasts.
+// answer in time, after a call timed out for as long as PowerPoint's frame does not answer, and
+// while the frame of a PowerPoint outside the table does not answer. A failure is traced, once
+// while it lasts, and which window gave PowerPoint, once.
 class StatusPoll {
 public:
     enum class Outcome {
@@ -45,15 +46,25 @@ public:
           trace_(trace) {}
 
     // One tick. application is the program's reference to PowerPoint: replaced at every attach,
-    // released when PowerPoint is gone, kept when a call fails. shownPresentation is the
-    // presentation line the window shows now.
+    // released when PowerPoint is gone, kept when a call fails and while PowerPoint's frame does
+    // not answer. shownPresentation is the presentation line the window shows now.
     Tick tick(platform::AutomationRef& application, const std::string& shownPresentation);
 
 private:
+    // What the way through PowerPoint's frame came to.
+    struct Way {
+        platform::AutomationRef application;  // null when none was reached
+        std::string notFoundLine;             // then the status line that says why
+        bool frameStopped = false;            // a shown frame whose thread takes no message
+    };
+
     Tick ask(platform::AutomationRef& application, const std::string& shownPresentation);
+    Tick letGo(platform::AutomationRef& application, const std::string& statusLine);
     std::string busyLine(bool timedOut) const;
-    platform::AutomationRef throughWindow(std::string& notFoundLine);
+    Way throughWindow();
+    platform::AutomationRef fromDocumentWindows(platform::WindowHandle frame);
     void traceFailure(const std::string& failure);
+    void traceWay(const std::string& way);
     static std::string presentationLine(const platform::AutomationRef& application);
 
     platform::Automation& automation_;
@@ -64,6 +75,9 @@ private:
     platform::Trace& trace_;
     std::string lastFound_;    // the status line of the last tick that found PowerPoint
     std::string lastFailure_;  // traced already
+    // How the last tick that reached PowerPoint through its window did it, traced already;
+    // empty when it was reached otherwise, or not at all.
+    std::string reachedThrough_;
     std::uint64_t lastTickEnd_ = 0;
     std::uint64_t quietUntil_ = 0;
     std::uint64_t backOffMs_ = 0;

@@ -1,5 +1,6 @@
 // The Windows program: the real platform around the program's own entry.
 #include <exception>
+#include <string>
 
 #include <windows.h>
 
@@ -10,19 +11,32 @@
 #include "platform/win32/services/trace.h"
 #include "platform/win32/win32_platform.h"
 
+namespace {
+
+// A box before the program has a window, or once it has none.
+void tellUser(const std::string& text, UINT style) {
+    MessageBoxW(nullptr, win32::widen(text).c_str(), L"Vantrel", MB_OK | style);
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    // Before anything else: a second start hands over to the running copy and ends quietly.
+    // Before anything else: a second start hands over to the running copy and ends quietly, or,
+    // run as administrator beside a copy that is not, says so first.
     win32::Win32Trace trace;
     win32::Win32InstanceLock lock;
-    return platform::runAsOnlyCopy(lock, trace, [] {
-        try {
-            win32::Win32Platform platform;
-            return Vantrel(platform.platform());
-        } catch (const std::exception& error) {
-            // Only start-up failures get here (COM or the main window could not be made).
-            MessageBoxW(
-                nullptr, win32::widen(error.what()).c_str(), L"Vantrel", MB_OK | MB_ICONERROR);
-            return 1;
-        }
-    });
+    return platform::runAsOnlyCopy(
+        lock,
+        trace,
+        [](const std::string& text) { tellUser(text, MB_ICONINFORMATION | MB_SETFOREGROUND); },
+        [] {
+            try {
+                win32::Win32Platform platform;
+                return Vantrel(platform.platform());
+            } catch (const std::exception& error) {
+                // Only start-up failures get here (COM or the main window could not be made).
+                tellUser(error.what(), MB_ICONERROR);
+                return 1;
+            }
+        });
 }

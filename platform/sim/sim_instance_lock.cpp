@@ -9,6 +9,11 @@ platform::InstanceLockAnswer SimInstanceLock::claim() {
     return answer_;
 }
 
+platform::Integrity SimInstanceLock::runningCopyIntegrity() {
+    log_.emplace_back("integrity");
+    return copyIntegrity_;
+}
+
 void SimInstanceLock::showRunningCopy() {
     log_.emplace_back("show");
     if (!runningCopy_) throw platform::Error("no window of the running copy was found");

@@ -5,8 +5,11 @@
 // by. None of them is shown, so none is for translation, and each must stay as it is.
 namespace win32::names {
 
-// Window classes. Another start finds the running copy by the main window's class.
+// Window classes. Another start finds the running copy by the main window's class and its mark,
+// a window property only this program sets: other programs have windows of class "TForm1" too
+// (the first form of any Delphi program).
 constexpr const wchar_t* mainWindowClass = L"TForm1";
+constexpr const wchar_t* mainWindowMark = L"Vantrel.MainWindow";
 constexpr const wchar_t* panelClass = L"VantrelPanel";
 constexpr const wchar_t* pictureClass = L"VantrelPicture";
 

@@ -17,8 +17,12 @@ public:
     virtual void windowDestroyed(HWND) {}
 };
 
+// Whether the window is a main window of this program, of this copy or another: one that
+// carries the mark (names::mainWindowMark) that MainWindow gives its window while it exists.
+bool isMainWindowOfTheProgram(HWND window);
+
 // The one main window as the services see it: its handle and who wants its messages.
-// The form host creates the window and feeds it.
+// The form host creates the window and feeds it; the window carries the program's mark.
 //
 // Every message of the main window goes to the handlers in the order they were added (the
 // order Win32Platform makes them in), until one takes it; what none takes goes to the form host.

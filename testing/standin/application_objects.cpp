@@ -106,17 +106,23 @@ protected:
 };
 
 // What PowerPoint's document window hands out (OBJID_NATIVEOM): a DocumentWindow, whose
-// Application is the application object.
+// Application is the application object; or, from a window whose answer fails, one whose
+// Application is refused.
 class DocumentWindowObject : public LoggedObject {
 public:
-    using LoggedObject::LoggedObject;
+    DocumentWindowObject(std::shared_ptr<ModelState> state, bool givesApplication)
+        : LoggedObject(std::move(state)), givesApplication_(givesApplication) {}
 
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {
-        if (member == "application")
-            return Variant::object(std::make_shared<ApplicationObject>(shared()));
-        throw StandInError(Fault::UnknownName, name);
+        if (member != "application") throw StandInError(Fault::UnknownName, name);
+        if (!givesApplication_)
+            throw StandInError(Fault::Refused, name, "this window's DocumentWindow has none");
+        return Variant::object(std::make_shared<ApplicationObject>(shared()));
     }
+
+private:
+    const bool givesApplication_;
 };
 
 }  // namespace
@@ -125,8 +131,9 @@ platform::AutomationRef makeApplicationObject(std::shared_ptr<ModelState> state)
     return std::make_shared<ApplicationObject>(std::move(state));
 }
 
-platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state) {
-    return std::make_shared<DocumentWindowObject>(std::move(state));
+platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state,
+                                                 bool givesApplication) {
+    return std::make_shared<DocumentWindowObject>(std::move(state), givesApplication);
 }
 
 }  // namespace standin

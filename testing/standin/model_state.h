@@ -70,7 +70,8 @@ struct ModelState {
 
 // The objects of the automation model, created on demand over the shared state.
 platform::AutomationRef makeApplicationObject(std::shared_ptr<ModelState> state);
-platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state);
+platform::AutomationRef makeDocumentWindowObject(std::shared_ptr<ModelState> state,
+                                                 bool givesApplication);
 platform::AutomationRef makeControlObject(std::shared_ptr<ModelState> state);
 
 }  // namespace standin

@@ -24,7 +24,10 @@ PowerPointModel::~PowerPointModel() {
 
 platform::AutomationRef PowerPointModel::application() { return makeApplicationObject(state_); }
 platform::AutomationRef PowerPointModel::documentWindow() {
-    return makeDocumentWindowObject(state_);
+    return makeDocumentWindowObject(state_, true);
+}
+platform::AutomationRef PowerPointModel::failingDocumentWindow() {
+    return makeDocumentWindowObject(state_, false);
 }
 platform::AutomationRef PowerPointModel::control() { return makeControlObject(state_); }
 

@@ -44,6 +44,9 @@ public:
     // What its document window hands out to a client that asks the window for its object model
     // (OBJID_NATIVEOM): a DocumentWindow, whose Application is the application object.
     platform::AutomationRef documentWindow();
+    // What a window whose answer fails hands out: a DocumentWindow whose Application is refused
+    // (the call is logged as any other).
+    platform::AutomationRef failingDocumentWindow();
     // The control object; also reachable as get "StandIn" on the application.
     platform::AutomationRef control();
 

@@ -6,23 +6,50 @@ namespace standin {
 
 SimWorld::SimWorld() { automation().install(powerPointProgId); }
 
-PowerPointModel& SimWorld::startPowerPoint(platform::Rect frame) { return start(frame, true); }
+PowerPointModel& SimWorld::startPowerPoint(platform::Rect frame) { return start(frame, true, {}); }
 
-PowerPointModel& SimWorld::startPowerPointOutsideTheTable(platform::Rect frame) {
-    return start(frame, false);
+PowerPointModel& SimWorld::startPowerPointOutsideTheTable(DocumentWindowAnswers answers,
+                                                          platform::Rect frame) {
+    return start(frame, false, answers);
 }
 
-PowerPointModel& SimWorld::start(platform::Rect frame, bool inTable) {
+PowerPointModel& SimWorld::start(platform::Rect frame, bool inTable,
+                                 DocumentWindowAnswers answers) {
     stopPowerPoint();
     models_.push_back(std::make_unique<PowerPointModel>());
-    PowerPointModel* model = running_ = models_.back().get();
+    running_ = models_.back().get();
     running_->setClock(modelClock_);
     if (inTable) automation().registerActive(powerPointProgId, running_->application());
     enterTableOnFocusLoss_ = !inTable;
     frame_ = windows().addWindow(powerPointFrameClass, frame);
-    document_ = windows().addChildWindow(frame_, powerPointDocumentClass);
-    windowAutomation().offer(document_, [model] { return model->documentWindow(); });
+    const platform::WindowHandle client = windows().addChildWindow(frame_, MdiClientClass);
+    document_ = windows().addChildWindow(client, DocumentWindowClass);
+    pane_ = windows().addChildWindow(document_, PaneWindowClass);
+    offer(document_, answers.document);
+    offer(pane_, answers.pane);
     return *running_;
+}
+
+// What the window hands out is made when it is asked, as a program makes it.
+void SimWorld::offer(platform::WindowHandle window, NativeAnswer answer) {
+    PowerPointModel* model = running_;
+    switch (answer) {
+        case NativeAnswer::DocumentWindow:
+            windowAutomation().offer(window, [model] { return model->documentWindow(); });
+            break;
+        case NativeAnswer::FailingApplication:
+            windowAutomation().offer(window, [model] { return model->failingDocumentWindow(); });
+            break;
+        case NativeAnswer::Unusable:
+            // As the Win32 backend raises it when ObjectFromLresult fails.
+            windowAutomation().offer(window, []() -> platform::AutomationRef {
+                throw platform::AutomationError(
+                    "Taking the object model a window handed out failed: No such interface "
+                    "supported (HRESULT 0x80004002)");
+            });
+            break;
+        case NativeAnswer::Nothing: break;
+    }
 }
 
 void SimWorld::powerPointLosesTheFocus() {
@@ -78,10 +105,12 @@ void SimWorld::stopPowerPoint() {
     running_->shutDown();
     automation().revoke(powerPointProgId);
     windowAutomation().withdraw(document_);
+    windowAutomation().withdraw(pane_);
     windows().removeWindow(frame_);
     running_ = nullptr;
     frame_ = 0;
     document_ = 0;
+    pane_ = 0;
     enterTableOnFocusLoss_ = false;
     frameStoppedUntil_ = 0;
 }

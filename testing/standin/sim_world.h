@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
+#include "testing/standin/document_windows.h"
 #include "testing/standin/model_clock.h"
 #include "testing/standin/powerpoint_model.h"
 
@@ -12,14 +13,14 @@ namespace standin {
 
 // The simulated platform with a PowerPoint installed that tests start and stop: its model in
 // the running-object table and its frame window among the other programs' windows, with the
-// document window inside it that hands out the model's DocumentWindow (OBJID_NATIVEOM). As in
-// PowerPoint, the frame and the automation share one thread: while a call hangs, the frame takes
-// no message either, and the system reports it hung once that has lasted HungReportMs.
+// document windows inside it (document_windows.h) that hand out the model's DocumentWindow
+// (OBJID_NATIVEOM). As in PowerPoint, the frame and the automation share one thread: while a call
+// hangs, the frame takes no message either, and the system reports it hung once that has lasted
+// HungReportMs.
 class SimWorld : public sim::SimPlatform {
 public:
     static constexpr const char* powerPointProgId = "PowerPoint.Application";
     static constexpr const char* powerPointFrameClass = "pptFrameClass";
-    static constexpr const char* powerPointDocumentClass = "mdiClass";
     static constexpr platform::Rect defaultFrame{100, 80, 1380, 880};
     // How long a window's thread goes without reading its messages before the system reports the
     // window hung (IsHungAppWindow's five seconds).
@@ -32,8 +33,9 @@ public:
     PowerPointModel& startPowerPoint(platform::Rect frame = defaultFrame);
     // A new PowerPoint as Office starts one to be quick: it enters the running-object table only
     // once its frame first loses the focus (powerPointLosesTheFocus()); until then only its
-    // document window hands out its object model.
-    PowerPointModel& startPowerPointOutsideTheTable(platform::Rect frame = defaultFrame);
+    // document windows hand out its object model, each as answers says.
+    PowerPointModel& startPowerPointOutsideTheTable(DocumentWindowAnswers answers = {},
+                                                    platform::Rect frame = defaultFrame);
     // Its user clicks another window: a PowerPoint started outside the table enters it now.
     void powerPointLosesTheFocus();
     // The process ends: its objects go stale, it leaves the table, its window goes away.
@@ -46,8 +48,10 @@ public:
     PowerPointModel* powerPoint() { return running_; }
     // Its frame window; 0 when none runs.
     platform::WindowHandle powerPointWindow() const { return frame_; }
-    // The document window inside it; 0 when none runs.
+    // The document window ("mdiClass") inside it, and the pane ("paneClassDC") inside that; 0
+    // when none runs.
     platform::WindowHandle powerPointDocumentWindow() const { return document_; }
+    platform::WindowHandle powerPointPaneWindow() const { return pane_; }
     // From now on the frame runs on a thread of its own, as the stand-in's does: a hang stops
     // the calls and not the frame.
     void runFrameOnItsOwnThread() { frameOnItsOwnThread_ = true; }
@@ -67,7 +71,8 @@ private:
         sim::SimClock& clock_;
         std::function<void(std::uint64_t)> onHang_;
     };
-    PowerPointModel& start(platform::Rect frame, bool inTable);
+    PowerPointModel& start(platform::Rect frame, bool inTable, DocumentWindowAnswers answers);
+    void offer(platform::WindowHandle window, NativeAnswer answer);
     void stopFrameUntil(std::uint64_t until);
 
     Clock modelClock_{clock(), [this](std::uint64_t until) { stopFrameUntil(until); }};
@@ -75,6 +80,7 @@ private:
     PowerPointModel* running_ = nullptr;
     platform::WindowHandle frame_ = 0;
     platform::WindowHandle document_ = 0;
+    platform::WindowHandle pane_ = 0;
     bool enterTableOnFocusLoss_ = false;
     bool frameOnItsOwnThread_ = false;
     std::uint64_t frameStoppedUntil_ = 0;

@@ -6,8 +6,10 @@
 
 #include <oleacc.h>
 
-#include "platform/win32/services/com/com_error.h"
+#include "platform/scope_exit.h"
 #include "platform/win32/form/gdi.h"
+#include "platform/win32/services/com/com_apartment.h"
+#include "platform/win32/services/com/com_error.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/server_messages.h"
 
@@ -15,7 +17,6 @@ namespace standin {
 namespace {
 
 constexpr wchar_t className[] = L"pptFrameClass";
-constexpr wchar_t documentClassName[] = L"mdiClass";
 
 // Posted to the window by the other threads.
 constexpr UINT viewMessage = WM_APP + 1;
@@ -69,16 +70,25 @@ FrameView frameViewOf(standin::PowerPointModel& model) {
 }
 
 FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DWORD serverThread,
-                         NativeObjectAnswers& answers)
-    : serverThread_(serverThread), answers_(answers), pending_(view), shown_(view) {
+                         NativeObjectAnswers::Marshalled objects)
+    : serverThread_(serverThread),
+      answerKinds_(options.documentWindows),
+      ended_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      pending_(view),
+      shown_(view) {
+    if (!ended_) win32::com::raise("Cannot make an event", HRESULT_FROM_WIN32(GetLastError()));
     // The window is made on its thread; this one waits for the outcome.
     std::mutex lock;
     std::condition_variable decided;
     bool done = false;
     std::exception_ptr failure;
-    thread_ = std::thread([&, options] {
+    thread_ = std::thread([&, options, objects = std::move(objects)]() mutable {
+        // Told last, once the apartment has let go of everything.
+        const platform::ScopeExit ended([this] { SetEvent(ended_.get()); });
+        std::unique_ptr<win32::com::ComApartment> apartment;
         bool created = true;
         try {
+            apartment = std::make_unique<win32::com::ComApartment>();
             create(options);
         } catch (...) {
             failure = std::current_exception();
@@ -92,11 +102,14 @@ FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DW
             decided.notify_one();
         }
         if (!created) return;
+        // Taken in after the server's thread has gone on, so that it would answer a call.
+        answers_ = std::make_unique<NativeObjectAnswers>(std::move(objects));
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+        answers_.reset();
     });
     {
         std::unique_lock<std::mutex> hold(lock);
@@ -109,13 +122,19 @@ FrameWindow::FrameWindow(const ServerOptions& options, const FrameView& view, DW
 
 FrameWindow::~FrameWindow() {
     PostMessageW(window_, destroyMessage, 0, 0);
+    HANDLE ended = ended_.get();
+    DWORD which = 0;
+    CoWaitForMultipleHandles(0, INFINITE, 1, &ended, &which);
     thread_.join();
 }
 
 void FrameWindow::create(const ServerOptions& options) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerClass(instance, className, &FrameWindow::procedure);
-    registerClass(instance, documentClassName, &FrameWindow::documentProcedure);
+    const std::wstring documentClass = win32::widen(DocumentWindowClass);
+    const std::wstring paneClass = win32::widen(PaneWindowClass);
+    registerClass(instance, documentClass.c_str(), &FrameWindow::documentProcedure);
+    registerClass(instance, paneClass.c_str(), &FrameWindow::documentProcedure);
     CreateWindowExW(0,
                     className,
                     shown_.title.c_str(),
@@ -130,24 +149,35 @@ void FrameWindow::create(const ServerOptions& options) {
                     this);
     if (!window_)
         win32::com::raise("Cannot create the frame window", HRESULT_FROM_WIN32(GetLastError()));
-    RECT client;
-    GetClientRect(window_, &client);
-    document_ = CreateWindowExW(0,
-                                documentClassName,
-                                nullptr,
-                                WS_CHILD | WS_VISIBLE,
-                                0,
-                                0,
-                                client.right,
-                                client.bottom,
-                                window_,
-                                nullptr,
-                                instance,
-                                this);
-    if (!document_)
-        win32::com::raise("Cannot create the document window", HRESULT_FROM_WIN32(GetLastError()));
+    // The system's MDI client area, as PowerPoint's; the document window is no MDI child of it.
+    CLIENTCREATESTRUCT client = {nullptr, 1};
+    client_ = createChild(win32::widen(MdiClientClass).c_str(), window_, &client);
+    document_ = createChild(documentClass.c_str(), client_, this);
+    pane_ = createChild(paneClass.c_str(), document_, this);
     ShowWindow(window_, initialShow(options));
     UpdateWindow(window_);
+}
+
+// Each fills its parent's client area.
+HWND FrameWindow::createChild(const wchar_t* childClass, HWND parent, void* parameter) {
+    RECT area;
+    GetClientRect(parent, &area);
+    HWND child = CreateWindowExW(0,
+                                 childClass,
+                                 nullptr,
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                 0,
+                                 0,
+                                 area.right,
+                                 area.bottom,
+                                 parent,
+                                 nullptr,
+                                 GetModuleHandleW(nullptr),
+                                 parameter);
+    if (!child)
+        win32::com::raise("Cannot create the window of class " + win32::narrow(childClass),
+                          HRESULT_FROM_WIN32(GetLastError()));
+    return child;
 }
 
 void FrameWindow::show(const FrameView& view) {
@@ -191,25 +221,32 @@ LRESULT CALLBACK FrameWindow::documentProcedure(HWND window, UINT message, WPARA
             GWLP_USERDATA,
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<FrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self && self->document_ == window ? self->handleDocument(message, wParam, lParam)
-                                             : DefWindowProcW(window, message, wParam, lParam);
+    return self ? self->handleDocument(window, message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT FrameWindow::handleDocument(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FrameWindow::handleDocument(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: paint(); return 0;
+        case WM_PAINT:
+            if (window != pane_) break;
+            paint();
+            return 0;
         case WM_GETOBJECT:
-            if (asksNativeObjectModel(lParam))
-                if (const LRESULT answer = answers_.take()) return answer;
-            return DefWindowProcW(document_, message, wParam, lParam);
-        default: return DefWindowProcW(document_, message, wParam, lParam);
+            if (!asksNativeObjectModel(lParam) || !answers_) break;
+            if (const LRESULT answer = answers_->answer(
+                    window == pane_ ? answerKinds_.pane : answerKinds_.document, wParam))
+                return answer;
+            break;
+        default: break;
     }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SIZE:
-            if (document_) MoveWindow(document_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            for (HWND inside : {client_, document_, pane_})
+                if (inside) MoveWindow(inside, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return 0;
         // Office enters the running-object table the first time its frame loses the focus.
         case WM_ACTIVATE:
@@ -240,16 +277,16 @@ void FrameWindow::apply() {
         view = pending_;
     }
     if (view.title != shown_.title) SetWindowTextW(window_, view.title.c_str());
-    if (view.slide != shown_.slide) InvalidateRect(document_, nullptr, TRUE);
+    if (view.slide != shown_.slide) InvalidateRect(pane_, nullptr, TRUE);
     if (view.visible != shown_.visible) ShowWindow(window_, view.visible ? SW_SHOWNA : SW_HIDE);
     shown_ = view;
 }
 
 void FrameWindow::paint() {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(document_, &ps);
+    HDC dc = BeginPaint(pane_, &ps);
     RECT client;
-    GetClientRect(document_, &client);
+    GetClientRect(pane_, &client);
     const win32::GdiObject<HFONT> font(CreateFontW((client.bottom - client.top) / 5 + 1,
                                                    0,
                                                    0,
@@ -273,7 +310,7 @@ void FrameWindow::paint() {
                   &client,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    EndPaint(document_, &ps);
+    EndPaint(pane_, &ps);
 }
 
 }  // namespace standin

@@ -1,42 +1,42 @@
 #pragma once
-#include <mutex>
-
 #include <windows.h>
 #include <oaidl.h>
+#include <objidl.h>
 #include <wrl/client.h>
+
+#include "testing/standin/document_windows.h"
 
 namespace standin {
 
-// The stand-in's answers to WM_GETOBJECT with OBJID_NATIVEOM: a reference to its DocumentWindow
-// object, as LresultFromObject makes it. The document window runs on the frame's thread and the
-// object on the server's, which may be hung in a call or busy: so the server's thread makes each
-// answer ahead, in the object's own apartment (marshalling it there needs no call), and the
-// frame's thread hands it out at the next request, without COM of its own, then asks for the
-// next. Each answer is handed out once, as LresultFromObject's reference must be; a request that
-// comes before the next one is made gets none.
+// The stand-in's answers to WM_GETOBJECT with OBJID_NATIVEOM, made as Windows documents it: by
+// LresultFromObject, on the window's thread, while the window handles the message. The frame's
+// thread runs a COM apartment of its own and what it hands out lives there, so that making an
+// answer calls no other thread, however long the server's thread is hung or busy: the
+// DocumentWindow handed out passes each call on, as it is, to the server's DocumentWindow,
+// marshalled into that apartment ahead of time, and only those calls wait for the server.
 class NativeObjectAnswers {
 public:
-    // Posted to the server's thread when an answer was handed out.
-    static constexpr UINT takenMessage = WM_APP + 4;
+    // The server's DocumentWindow objects on their way to the frame's thread.
+    struct Marshalled {
+        Microsoft::WRL::ComPtr<IStream> documentWindow;
+        Microsoft::WRL::ComPtr<IStream> failingDocumentWindow;  // its Application fails
+    };
+    // On the server's thread, with its objects; raises platform::AutomationError when COM will
+    // not marshal them.
+    static Marshalled marshal(IDispatch* documentWindow, IDispatch* failingDocumentWindow);
 
-    // On the server's thread, with its DocumentWindow; makes the first answer.
-    NativeObjectAnswers(Microsoft::WRL::ComPtr<IDispatch> object, DWORD serverThread);
-    // On the server's thread: an answer that was never handed out is taken back, so that the
-    // object's reference goes.
-    ~NativeObjectAnswers();
-    NativeObjectAnswers(const NativeObjectAnswers&) = delete;
-    NativeObjectAnswers& operator=(const NativeObjectAnswers&) = delete;
+    // On the frame's thread, in its apartment, before it handles any message: takes the objects
+    // in. An object that cannot be taken in is not handed out.
+    explicit NativeObjectAnswers(Marshalled objects);
 
-    // On the server's thread: makes the next answer, unless one is ready.
-    void prepare();
-    // On the frame's thread: the ready answer, or 0 when there is none.
-    LRESULT take();
+    // On the frame's thread, handling WM_GETOBJECT: what LresultFromObject made of the object
+    // of that kind, or 0 for none.
+    LRESULT answer(NativeAnswer kind, WPARAM wParam) const;
 
 private:
-    Microsoft::WRL::ComPtr<IDispatch> object_;
-    const DWORD serverThread_;
-    std::mutex lock_;
-    LRESULT ready_ = 0;  // under lock_
+    Microsoft::WRL::ComPtr<IDispatch> documentWindow_;
+    Microsoft::WRL::ComPtr<IDispatch> failingDocumentWindow_;
+    Microsoft::WRL::ComPtr<IUnknown> noAutomation_;
 };
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/errors.h"
 
@@ -35,6 +36,12 @@ ServerOptions::Deck parseDeck(const std::string& text) {
     if (colon == std::string::npos)
         throw platform::Error("--presentation needs NAME:SLIDES, got '" + text + "'");
     return {text.substr(0, colon), parseInt(text.substr(colon + 1), "--presentation")};
+}
+
+NativeAnswer parseAnswer(const std::string& text, const std::string& option) {
+    const std::optional<NativeAnswer> answer = parseNativeAnswer(text);
+    if (!answer) throw platform::Error(option + ": '" + text + "' is no answer");
+    return *answer;
 }
 
 void parseRect(const std::string& text, ServerOptions& options) {
@@ -83,6 +90,10 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.maximised = true;
         else if (option == "--late-table-entry")
             options.lateTableEntry = true;
+        else if (option == "--mdi-answer")
+            options.documentWindows.document = parseAnswer(value(), option);
+        else if (option == "--pane-answer")
+            options.documentWindows.pane = parseAnswer(value(), option);
         else
             throw platform::Error("Unknown option '" + option + "'");
     }

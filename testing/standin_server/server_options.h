@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "testing/standin/document_windows.h"
 
 namespace standin {
 
@@ -29,6 +30,10 @@ struct ServerOptions {
     // when its frame first loses the activation; until then only its document window hands out
     // its object model.
     bool lateTableEntry = false;
+    // --mdi-answer, --pane-answer WHAT: what the document window ("mdiClass") and the pane inside
+    // it ("paneClassDC") hand out when asked for the object model: document-window (the
+    // default), nothing, unusable (no IDispatch to be had), failing-application.
+    DocumentWindowAnswers documentWindows;
 };
 
 // Raises platform::Error naming the argument that is not understood.

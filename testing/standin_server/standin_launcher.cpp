@@ -1,6 +1,7 @@
 #include "testing/standin_server/standin_launcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include <windows.h>
@@ -9,7 +10,9 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
 #include "testing/standin_server/registration.h"
+#include "testing/standin/document_windows.h"
 #include "testing/standin_server/server_messages.h"
+#include "testing/win32/ui_probe.h"
 
 namespace standin {
 namespace {
@@ -32,15 +35,24 @@ BOOL CALLBACK matchFrame(HWND window, LPARAM search) {
 }
 
 // A stand-in that enters the running-object table late is reached as Vantrel reaches such a
-// PowerPoint: through the object model its document window hands out.
+// PowerPoint: through the object model one of its document windows hands out, the pane first.
+// What fails of one leaves it to the next; the last failure is raised when none gives it.
 platform::AutomationRef throughDocumentWindow(platform::WindowHandle frame) {
-    HWND document =
-        frame ? FindWindowExW(reinterpret_cast<HWND>(frame), nullptr, L"mdiClass", nullptr)
-              : nullptr;
-    if (!document) return nullptr;
-    const platform::AutomationRef window = win32::com::Win32WindowAutomation().nativeObjectModel(
-        reinterpret_cast<platform::WindowHandle>(document), 1000);
-    return window ? window->getObject("Application") : nullptr;
+    if (!frame) return nullptr;
+    std::optional<platform::AutomationError> failure;
+    for (const char* className : {PaneWindowClass, DocumentWindowClass}) {
+        const platform::WindowHandle document = probe::findChildByClass(frame, className);
+        if (!document) continue;
+        try {
+            const platform::AutomationRef window =
+                win32::com::Win32WindowAutomation().nativeObjectModel(document, 1000);
+            if (window) return window->getObject("Application");
+        } catch (const platform::AutomationError& error) {
+            failure = error;
+        }
+    }
+    if (failure) throw *failure;
+    return nullptr;
 }
 
 }  // namespace

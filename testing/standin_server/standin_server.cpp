@@ -35,14 +35,19 @@ StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFil
         hresultForFault,
         gate(),
         [this](unsigned long connections) { connectionsChanged(connections); });
+    const auto application = std::make_shared<win32::com::DispatchObject>(application_);
     documentWindow_ = DispatchAdapter::create(
-        makeServerDocumentWindow(model_.documentWindow(),
-                                 std::make_shared<win32::com::DispatchObject>(application_)),
+        makeServerDocumentWindow(model_.documentWindow(), application), hresultForFault, gate());
+    failingDocumentWindow_ = DispatchAdapter::create(
+        makeServerDocumentWindow(model_.failingDocumentWindow(), application),
         hresultForFault,
         gate());
-    answers_ = std::make_unique<NativeObjectAnswers>(documentWindow_, GetCurrentThreadId());
     shown_ = frameViewOf(model_);
-    frame_ = std::make_unique<FrameWindow>(options, shown_, GetCurrentThreadId(), *answers_);
+    frame_ = std::make_unique<FrameWindow>(
+        options,
+        shown_,
+        GetCurrentThreadId(),
+        NativeObjectAnswers::marshal(documentWindow_.Get(), failingDocumentWindow_.Get()));
     if (!options.lateTableEntry) enterTable();
 }
 
@@ -61,8 +66,8 @@ StandInServer::~StandInServer() {
     model_.shutDown();
     if (running_) running_->revoke();
     frame_.reset();
-    answers_.reset();
     CoDisconnectObject(documentWindow_.Get(), 0);
+    CoDisconnectObject(failingDocumentWindow_.Get(), 0);
     CoDisconnectObject(application_.Get(), 0);
 }
 
@@ -80,7 +85,6 @@ void StandInServer::run() {
             if (message.message == FrameWindow::quitMessage) break;
             if (message.message == FrameWindow::userClosedMessage) closeByUser();
             if (message.message == FrameWindow::leftMessage) enterTable();
-            if (message.message == NativeObjectAnswers::takenMessage) answers_->prepare();
             if (message.message == WM_TIMER && message.wParam == refresh) refreshFrame();
         }
         TranslateMessage(&message);

@@ -10,7 +10,6 @@
 #include "testing/standin_server/busy_gate.h"
 #include "testing/standin_server/call_stamps.h"
 #include "testing/standin_server/frame_window.h"
-#include "testing/standin_server/native_object_answers.h"
 #include "testing/standin_server/server_objects.h"
 #include "testing/standin_server/server_options.h"
 
@@ -18,9 +17,9 @@ namespace standin {
 
 // The stand-in PowerPoint on the thread that makes it, which needs a win32::com::ComApartment: the model
 // behind the application object in the running-object table, and the frame window, on a thread
-// of its own, following the model, whose document window hands out the DocumentWindow object.
-// With --late-table-entry the application enters the table only when the frame first loses the
-// activation, as Office's does.
+// of its own, following the model, whose document windows hand out the DocumentWindow object
+// (or what the options say instead). With --late-table-entry the application enters the table
+// only when the frame first loses the activation, as Office's does.
 //
 // Closed by its user (WM_CLOSE on the frame, or the control object's CloseByUser) it does what an
 // office program does while automation clients hold it: every presentation closes, the frame
@@ -62,7 +61,7 @@ private:
     win32::com::MessageFilterInstall busyFilter_;
     Microsoft::WRL::ComPtr<IDispatch> application_;
     Microsoft::WRL::ComPtr<IDispatch> documentWindow_;
-    std::unique_ptr<NativeObjectAnswers> answers_;
+    Microsoft::WRL::ComPtr<IDispatch> failingDocumentWindow_;  // its Application fails
     std::unique_ptr<FrameWindow> frame_;
     FrameView shown_;
     std::unique_ptr<ActiveObject> running_;

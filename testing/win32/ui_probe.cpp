@@ -51,6 +51,12 @@ Window findChildByClassAndText(Window parent, const std::string& cls, const std:
     return 0;
 }
 
+Window findChildByClass(Window parent, const std::string& cls) {
+    for (Window child : childWindows(parent))
+        if (className(child) == cls) return child;
+    return 0;
+}
+
 Window childAt(Window window, platform::Point clientPoint) {
     HWND parent = hwnd(window);
     POINT p{clientPoint.x, clientPoint.y};

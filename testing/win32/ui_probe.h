@@ -16,6 +16,7 @@ std::vector<Window> childWindows(Window parent);  // every descendant
 Window findChildByText(Window parent, const std::string& text);
 Window findChildByClassAndText(Window parent, const std::string& className,
                                const std::string& text);
+Window findChildByClass(Window parent, const std::string& className);  // any descendant
 // The deepest visible child under a point of the window's client area; 0 if none.
 Window childAt(Window window, platform::Point clientPoint);
 std::string windowText(Window window);

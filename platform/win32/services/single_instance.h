@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <windows.h>
 
 #include "platform/single_instance.h"
@@ -14,7 +16,9 @@ UINT showInstanceMessage();
 // One running copy per user session, so that two never fight over PowerPoint's size or the
 // hotkeys: a named mutex, made first thing at start-up and held by the first copy until it
 // ends. A copy run as administrator makes it with the elevated token's default security, which
-// a start that is not elevated may not open (CreateMutexW fails with ERROR_ACCESS_DENIED).
+// a start that is not elevated may not open (CreateMutexW fails with ERROR_ACCESS_DENIED). The
+// running copy is known by its main window: of the main window's class, and marked as the
+// program's (isMainWindowOfTheProgram); another program's window of that class is left alone.
 class Win32InstanceLock final : public platform::InstanceLock {
 public:
     explicit Win32InstanceLock(const wchar_t* name = names::instanceMutex);
@@ -22,13 +26,18 @@ public:
     Win32InstanceLock& operator=(const Win32InstanceLock&) = delete;
 
     platform::InstanceLockAnswer claim() override;
-    // Posts the request to every window of the main window's class: other programs may have
-    // windows of that class too, and the message means nothing to them.
+    platform::Integrity runningCopyIntegrity() override;
+    // Posts the request to every main window of the program that there is.
     void showRunningCopy() override;
 
 private:
+    // Waits a little for a copy that is still making its window, once: after a wait in vain,
+    // what there is at once.
+    std::vector<HWND> runningCopyWindows();
+
     const wchar_t* name_;
     KernelHandle mutex_;
+    bool waitedInVain_ = false;
 };
 
 }  // namespace win32

@@ -1,11 +1,11 @@
 #include "platform/win32/services/window_system.h"
 
 #include <string>
-#include <vector>
 
 #include <windows.h>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/services/integrity.h"
 #include "platform/win32/system_error.h"
 #include "platform/win32/text.h"
 
@@ -14,23 +14,6 @@ namespace win32 {
 namespace {
 
 HWND toHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
-
-// The mandatory integrity level of a process's token (its RID: medium, high...); 0 when it
-// cannot be read.
-DWORD integrityLevelOf(HANDLE process) {
-    HANDLE raw = nullptr;
-    if (!OpenProcessToken(process, TOKEN_QUERY, &raw)) return 0;
-    const KernelHandle token(raw);
-    DWORD size = 0;
-    GetTokenInformation(token.get(), TokenIntegrityLevel, nullptr, 0, &size);
-    if (size == 0) return 0;
-    std::vector<unsigned char> buffer(size);
-    if (!GetTokenInformation(token.get(), TokenIntegrityLevel, buffer.data(), size, &size))
-        return 0;
-    const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
-    const DWORD count = *GetSidSubAuthorityCount(label->Label.Sid);
-    return count ? *GetSidSubAuthority(label->Label.Sid, count - 1) : 0;
-}
 
 struct DescendantSearch {
     std::wstring className;
@@ -120,14 +103,7 @@ bool Win32WindowSystem::answers(platform::WindowHandle window, unsigned timeoutM
 }
 
 platform::Integrity Win32WindowSystem::integrityOf(platform::WindowHandle window) {
-    DWORD processId = 0;
-    if (!GetWindowThreadProcessId(toHwnd(window), &processId) || !processId)
-        return platform::Integrity::Same;
-    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
-    const DWORD theirs = process ? integrityLevelOf(process.get()) : 0;
-    const DWORD ours = integrityLevelOf(GetCurrentProcess());
-    if (!theirs || !ours || theirs == ours) return platform::Integrity::Same;
-    return theirs > ours ? platform::Integrity::Higher : platform::Integrity::Lower;
+    return win32::integrityOf(toHwnd(window));
 }
 
 void Win32WindowSystem::allowForeground(platform::WindowHandle window) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -334,9 +335,9 @@ TEST_F(PowerPointTrouble, APowerPointNotYetInTheTableIsReachedThroughItsDocument
     sim.clock().advance(1000);
     EXPECT_EQ(form->Label1.caption(), FoundLine);
     EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
-    EXPECT_EQ(sim.windowAutomation().log(),
-              std::vector<std::string>{"native " + std::to_string(sim.powerPointDocumentWindow()) +
-                                       " 500"});
+    EXPECT_EQ(
+        sim.windowAutomation().log(),
+        std::vector<std::string>{"native " + std::to_string(sim.powerPointPaneWindow()) + " 500"});
     std::vector<std::string> expected = powerpoint_calls::tickWithNewLine();
     expected.insert(expected.begin(), "Application");
     EXPECT_EQ(model.callLog(), expected);
@@ -354,24 +355,169 @@ TEST_F(PowerPointTrouble, APowerPointNotYetInTheTableIsReachedThroughItsDocument
     EXPECT_TRUE(sim.windowAutomation().log().empty());
 }
 
-// An older PowerPoint's document window is of another class, deeper inside the frame.
-TEST_F(PowerPointTrouble, AnOlderPowerPointIsReachedThroughItsPaneWindow) {
-    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+// PowerPoint's document windows, and what each hands out when asked for the object model: the
+// pane ("paneClassDC"), which Microsoft documents as handing out a DocumentWindow, is asked first,
+// then the document window around it ("mdiClass"). A window that hands out nothing, a reference
+// that gives no IDispatch, or a DocumentWindow whose Application fails leaves it to the next; a
+// call that timed out ends the search, as the next window's object lives on the same stuck
+// thread. Which window gave PowerPoint is traced once, with what the ones before said.
+struct WindowWayCase {
+    const char* name;
+    standin::DocumentWindowAnswers answers;
+    void (*arrange)(standin::PowerPointModel&);  // or null
+    std::vector<const char*> asked;              // "pane", "document": asked in this order
+    std::string status;
+    std::string traced;
+};
+
+void PrintTo(const WindowWayCase& c, std::ostream* os) { *os << c.name; }
+
+using standin::NativeAnswer;
+const std::string ThroughPane =
+    "Status tick: PowerPoint reached through its window \"paneClassDC\"";
+const std::string ThroughDocument =
+    R"(Status tick: PowerPoint reached through its window "mdiClass"; "paneClassDC")";
+const std::string NoInterface =
+    "Taking the object model a window handed out failed: No such interface supported (HRESULT "
+    "0x80004002)";
+const std::string NoApplication =
+    "Application: the call was refused: this window's DocumentWindow has none";
+const std::string NeitherWay =
+    "Status tick: PowerPoint's frame is there, but neither the running-object table nor its "
+    "document window gives PowerPoint; \"paneClassDC\"";
+
+const WindowWayCase WindowWayCases[] = {
+    {"both_answer", {}, nullptr, {"pane"}, FoundLine, ThroughPane},
+    {"the_pane_hands_out_nothing",
+     {NativeAnswer::DocumentWindow, NativeAnswer::Nothing},
+     nullptr,
+     {"pane", "document"},
+     FoundLine,
+     ThroughDocument + " handed out nothing"},
+    {"the_panes_answer_gives_no_IDispatch",
+     {NativeAnswer::DocumentWindow, NativeAnswer::Unusable},
+     nullptr,
+     {"pane", "document"},
+     FoundLine,
+     ThroughDocument + ": " + NoInterface},
+    {"the_panes_DocumentWindow_has_no_Application",
+     {NativeAnswer::DocumentWindow, NativeAnswer::FailingApplication},
+     nullptr,
+     {"pane", "document"},
+     FoundLine,
+     ThroughDocument + ": " + NoApplication},
+    {"the_document_windows_answer_gives_no_IDispatch",
+     {NativeAnswer::Unusable, NativeAnswer::DocumentWindow},
+     nullptr,
+     {"pane"},
+     FoundLine,
+     ThroughPane},
+    {"the_document_windows_DocumentWindow_has_no_Application",
+     {NativeAnswer::FailingApplication, NativeAnswer::DocumentWindow},
+     nullptr,
+     {"pane"},
+     FoundLine,
+     ThroughPane},
+    {"neither_answer_gives_PowerPoint",
+     {NativeAnswer::FailingApplication, NativeAnswer::Unusable},
+     nullptr,
+     {"pane", "document"},
+     NotOfferedLine,
+     NeitherWay + ": " + NoInterface + "; \"mdiClass\": " + NoApplication},
+    {"neither_hands_out_anything",
+     {NativeAnswer::Nothing, NativeAnswer::Nothing},
+     nullptr,
+     {"pane", "document"},
+     NotOfferedLine,
+     NeitherWay + " handed out nothing; \"mdiClass\" handed out nothing"},
+    {"both_turned_away",
+     {},
+     [](standin::PowerPointModel& m) { m.beBusy(10000ms); },
+     {"pane", "document"},
+     "PowerPoint is busy: it may have a dialog box open.",
+     "Status tick: Application: the server is busy, try again later: a dialog box is open"},
+    {"the_panes_Application_times_out",
+     {},
+     [](standin::PowerPointModel& m) { m.hang(20000ms); },
+     {"pane"},
+     "PowerPoint is busy and not responding.",
+     "Status tick: The call was cancelled: no answer in time"},
+};
+
+class WindowWay : public PowerPointTrouble, public ::testing::WithParamInterface<WindowWayCase> {};
+
+TEST_P(WindowWay, TheDocumentedWindowIsAskedFirstAndEachFailureLeavesItToTheNext) {
+    const WindowWayCase& c = GetParam();
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable(c.answers);
     model.openPresentation("Keynote.pptx", 12);
-    sim.windowAutomation().withdraw(sim.powerPointDocumentWindow());
-    sim.windows().removeWindow(sim.powerPointDocumentWindow());
-    const platform::WindowHandle client =
-        sim.windows().addChildWindow(sim.powerPointWindow(), "MDIClient");
-    const platform::WindowHandle pane = sim.windows().addChildWindow(client, "paneClassDC");
-    sim.windowAutomation().offer(pane, [&model] { return model.documentWindow(); });
+    if (c.arrange) c.arrange(model);
     start();
     sim.clock().advance(1000);
-    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    std::vector<std::string> asked;
+    for (const char* window : c.asked) {
+        const platform::WindowHandle handle = std::string(window) == "pane"
+                                                  ? sim.powerPointPaneWindow()
+                                                  : sim.powerPointDocumentWindow();
+        asked.push_back("native " + std::to_string(handle) + " 500");
+    }
+    EXPECT_EQ(sim.windowAutomation().log(), asked);
+    EXPECT_EQ(form->Label1.caption(), c.status);
+    sim.clock().advance(3000);
+    EXPECT_EQ(form->Label1.caption(), c.status);
+    EXPECT_EQ(countOf(sim.trace().lines(), c.traced), 1u) << ::testing::PrintToString(
+        std::vector<std::string>(sim.trace().lines().begin(), sim.trace().lines().end()));
+    EXPECT_TRUE(sim.application().boxes().empty());
 }
 
-// PowerPoint's frame is there, but neither the table nor its window gives PowerPoint: the
-// status line says what to do instead of asking to start it. A frame that does not answer is
-// not sent the request; a hidden frame is a PowerPoint its user closed.
+INSTANTIATE_TEST_SUITE_P(Answers, WindowWay, ::testing::ValuesIn(WindowWayCases), caseName);
+
+// PowerPoint reached through its window stops (a deck loading: its one thread takes no message,
+// and the system reports its frame hung after five seconds). It is treated as one found in the
+// table: nothing calls it while its frame does not answer, its reference is kept (letting it go
+// is a call to that thread too), the window says it is busy, asking every other second, and the
+// first tick after the frame answers again finds it.
+TEST_F(PowerPointTrouble, APowerPointReachedThroughItsWindowThatStopsIsKeptAndLeftAlone) {
+    standin::PowerPointModel& model = sim.startPowerPointOutsideTheTable();
+    model.openPresentation("Keynote.pptx", 12);
+    start();
+    sim.clock().advance(1000);
+    ASSERT_EQ(form->Label1.caption(), FoundLine);
+    const std::weak_ptr<platform::AutomationObject> held = PowerPointApp;
+    const std::size_t live = model.liveObjects();
+    const platform::WindowHandle frame = sim.powerPointWindow();
+    sim.windows().freeze(frame);  // from 1000 until 11500
+    sim.clock().post(6000, [&](std::uint64_t) { sim.windows().reportHung(frame, true); });
+    sim.clock().post(11500, [&](std::uint64_t) {
+        sim.windows().reportHung(frame, false);
+        sim.windows().thaw(frame);
+    });
+    model.clearLog();
+    sim.windowAutomation().clearLog();
+    sim.windows().clearLog();
+
+    sim.clock().advance(10000);  // to 11000
+    EXPECT_TRUE(model.callLog().empty());
+    EXPECT_TRUE(sim.windowAutomation().log().empty());
+    EXPECT_EQ(PowerPointApp, held.lock());
+    EXPECT_EQ(model.liveObjects(), live);  // nothing of it let go
+    EXPECT_EQ(form->Label1.caption(), NotRespondingLine);
+    EXPECT_EQ(form->Label7.caption(), "Keynote.pptx (12 slides)");
+    EXPECT_TRUE(form->Panel1.visible());
+    // The poll looked at the frame at 2000, 4000, 6000, 8000 and 10000.
+    const std::vector<std::string>& looks = sim.windows().log();
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), "integrity " + std::to_string(frame)), 5);
+    EXPECT_EQ(sim.clock().stalledMs(), 0u);
+
+    sim.clock().advance(1000);  // the tick at 12000
+    EXPECT_EQ(form->Label1.caption(), FoundLine);
+    std::vector<std::string> expected = powerpoint_calls::tick();
+    expected.insert(expected.begin(), "Application");
+    EXPECT_EQ(model.callLog(), expected);
+}
+
+// PowerPoint's frame is there, but neither the table nor its windows give PowerPoint: the
+// status line says what to do instead of asking to start it. A hidden frame is a PowerPoint its
+// user closed.
 TEST_F(PowerPointTrouble, APowerPointThatNeitherWayGivesIsSaidNotReachableYet) {
     struct Case {
         const char* name;
@@ -380,16 +526,15 @@ TEST_F(PowerPointTrouble, APowerPointThatNeitherWayGivesIsSaidNotReachableYet) {
         std::size_t asked;  // requests to a window for its object model
     };
     const Case cases[] = {
-        {"the document window hands out nothing",
-         [](standin::SimWorld& s) { s.windowAutomation().withdraw(s.powerPointDocumentWindow()); },
+        {"the document windows hand out nothing",
+         [](standin::SimWorld& s) {
+             s.windowAutomation().withdraw(s.powerPointDocumentWindow());
+             s.windowAutomation().withdraw(s.powerPointPaneWindow());
+         },
          NotOfferedLine,
-         1},
+         2},
         {"no document window",
          [](standin::SimWorld& s) { s.windows().removeWindow(s.powerPointDocumentWindow()); },
-         NotOfferedLine,
-         0},
-        {"the frame does not answer",
-         [](standin::SimWorld& s) { s.windows().freeze(s.powerPointWindow()); },
          NotOfferedLine,
          0},
         {"the frame is hidden",
@@ -415,22 +560,44 @@ TEST_F(PowerPointTrouble, APowerPointThatNeitherWayGivesIsSaidNotReachableYet) {
     EXPECT_TRUE(sim.application().boxes().empty());
 }
 
-// What the program swallows is traced, a lasting failure once.
+// What the program swallows is traced, a lasting failure once. After PowerPoint was found, or
+// gone, in between, the same failure is traced again.
 TEST_F(PowerPointTrouble, SwallowedFailuresAreTracedALastingOneOnce) {
-    standin::PowerPointModel& model = startFound();
-    sim.trace().clear();
-    model.closeAll();
-    sim.clock().advance(3000);
-    ASSERT_EQ(sim.trace().lines().size(), 1u);
-    EXPECT_EQ(sim.trace().lines()[0].rfind("Status tick: ", 0), 0u) << sim.trace().lines()[0];
-    EXPECT_NE(sim.trace().lines()[0].find("ActivePresentation"), std::string::npos);
-    EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
+    struct Between {
+        const char* name;
+        void (*meanwhile)(standin::SimWorld&);  // a tick follows
+        void (*failAgain)(standin::SimWorld&);
+    };
+    const Between cases[] = {
+        {"found in between",
+         [](standin::SimWorld& s) { s.powerPoint()->openPresentation("Keynote.pptx", 12); },
+         [](standin::SimWorld& s) { s.powerPoint()->closeAll(); }},
+        {"gone in between",
+         [](standin::SimWorld& s) { s.stopPowerPoint(); },
+         [](standin::SimWorld& s) { s.startPowerPoint(); }},
+    };
+    startFound();
+    for (const Between& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.trace().clear();
+        sim.powerPoint()->closeAll();
+        sim.clock().advance(3000);
+        ASSERT_EQ(sim.trace().lines().size(), 1u);
+        const std::string failure = sim.trace().lines()[0];
+        EXPECT_EQ(failure.rfind("Status tick: ", 0), 0u) << failure;
+        EXPECT_NE(failure.find("ActivePresentation"), std::string::npos) << failure;
+        EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
 
-    model.openPresentation("Keynote.pptx", 12);
-    sim.clock().advance(1000);
-    model.closeAll();
-    sim.clock().advance(1000);
-    EXPECT_EQ(sim.trace().lines().size(), 2u);  // once more after it was found in between
+        c.meanwhile(sim);
+        sim.clock().advance(1000);
+        c.failAgain(sim);
+        sim.clock().advance(2000);
+        EXPECT_EQ(std::vector<std::string>(sim.trace().lines().begin(), sim.trace().lines().end()),
+                  (std::vector<std::string>{failure, failure}));
+        sim.powerPoint()->openPresentation("Keynote.pptx", 12);
+        sim.clock().advance(1000);
+        ASSERT_EQ(form->Label1.caption(), FoundLine);
+    }
 }
 
 // Busy or hung before the program ever found it: nothing of it was shown, so the status line

@@ -91,43 +91,54 @@ TEST_F(SlideSteppingTest, AFailedStepStillMakesPowerPointVisibleAndRunsTheShow) 
 }
 
 // The show Run starts belongs to PowerPoint's process, which the foreground rules may keep
-// behind the window the presenter was in. A press passes the program's right to the front on to
-// PowerPoint's process just before Run, and only then: not in a tick, not for a press left out.
-TEST_F(SlideSteppingTest, APressLetsPowerPointComeToTheFrontJustBeforeRunAndOnlyThen) {
+// behind the window the presenter was in. The right to the front that the press gave the program
+// lasts only until the next input that goes elsewhere: a press that goes to PowerPoint passes it
+// on to PowerPoint's process before its first call. A tick passes nothing on, nor does a press
+// made before PowerPoint was found or one that leaves it alone.
+TEST_F(SlideSteppingTest, APressLetsPowerPointComeToTheFrontBeforeItsFirstCallAndOnlyThen) {
+    // What the program asked of the window system and of PowerPoint, in one order.
+    std::vector<std::string> asked;
+    std::size_t seen = 0;
+    const auto takeWindowRequests = [&] {
+        const std::vector<std::string>& log = sim.windows().log();
+        for (; seen < log.size(); ++seen) asked.push_back(log[seen]);
+    };
+    const auto press = [&](void (TForm1::*command)()) {
+        takeWindowRequests();
+        asked.clear();
+        (form.get()->*command)();
+        takeWindowRequests();
+        return asked;
+    };
+    start();
     standin::PowerPointModel& model = startPowerPoint();
     model.presentation(0).slideShowRunning = true;
-    start();
-    const std::string allow = "allow foreground " + std::to_string(sim.powerPointWindow());
-    const auto allowed = [&] {
-        const std::vector<std::string>& log = sim.windows().log();
-        return std::count(log.begin(), log.end(), allow);
-    };
-    std::vector<std::string> calls;  // each call to PowerPoint, with the passes made before it
     model.onCall = [&](const std::string& entry) {
-        calls.push_back(entry + " " + std::to_string(allowed()));
+        takeWindowRequests();
+        asked.push_back("call " + entry);
     };
+    EXPECT_EQ(press(&TForm1::NextSlide), std::vector<std::string>{});  // not found yet
     sim.clock().advance(3000);
-    EXPECT_EQ(allowed(), 0);
+    const std::string h = std::to_string(sim.powerPointWindow());
+    const std::string allow = "allow foreground " + h;
+    takeWindowRequests();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), allow), 0);
 
-    calls.clear();
-    form->NextSlide();
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"ActivePresentation 0",
-                                        "SlideShowWindow 0",
-                                        "View 0",
-                                        "next 0",
-                                        "put Visible 0",
-                                        "ActivePresentation 0",
-                                        "SlideShowSettings 0",
-                                        "Run 1"}));
-    EXPECT_EQ(allowed(), 1);
+    std::vector<std::string> expected = {"find pptFrameClass", "hung " + h, allow};
+    for (const std::string& call : slideStep("next")) expected.push_back("call " + call);
+    EXPECT_EQ(press(&TForm1::NextSlide), expected);
 
-    // Turned away, the step leaves its second half out; reported hung, the press makes no call.
+    // Turned away, the step goes no further than its first call; the right was passed on all
+    // the same.
     model.beBusy(1000ms);
-    form->NextSlide();
+    EXPECT_EQ(press(&TForm1::NextSlide),
+              (std::vector<std::string>{
+                  "find pptFrameClass", "hung " + h, allow, "call ActivePresentation"}));
+
+    // Reported hung, PowerPoint is left alone.
     sim.windows().reportHung(sim.powerPointWindow(), true);
-    form->PreviousSlide();
-    EXPECT_EQ(allowed(), 1);
+    EXPECT_EQ(press(&TForm1::PreviousSlide),
+              (std::vector<std::string>{"find pptFrameClass", "hung " + h}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/win32/form/screen_dpi.h"
+#include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 #include "testing/win32/closed_mutex.h"
 #include "testing/win32/debug_output.h"
@@ -94,19 +95,25 @@ TEST_F(ModernWindowsTest, ASecondStartBringsTheFirstOutOfTheTrayAndEnds) {
     app.exit();
 }
 
-// A window of the main window's class in this process, standing for a running copy's: it counts
-// the requests of later starts to come back.
-class RunningCopyWindow {
+// Windows of the main window's class in this process: one stands for the running copy's main
+// window, marked as the program marks its own; the other for another program's window of the
+// same class ("TForm1" is the first form of any Delphi program). Each counts the requests of
+// later starts to come back.
+class FormClassWindows {
 public:
-    RunningCopyWindow()
-        : class_(description()),
-          window_(CreateWindowW(L"TForm1", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr)) {
-        requests = 0;
+    FormClassWindows()
+        : class_(description()), copy_(make(copyRequests_)), other_(make(otherRequests_)) {
+        if (copy_) SetPropW(copy_.get(), win32::names::mainWindowMark, copy_.get());
     }
+    ~FormClassWindows() {
+        if (copy_) RemovePropW(copy_.get(), win32::names::mainWindowMark);
+    }
+    FormClassWindows(const FormClassWindows&) = delete;
+    FormClassWindows& operator=(const FormClassWindows&) = delete;
 
-    bool made() const { return window_ != nullptr; }
-    static inline int requests = 0;
+    bool made() const { return copy_ && other_; }
+    int requestsToTheCopy() const { return copyRequests_; }
+    int requestsToTheOther() const { return otherRequests_; }
 
 private:
     static WNDCLASSEXW description() {
@@ -114,35 +121,57 @@ private:
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TForm1";
+        windowClass.lpszClassName = win32::names::mainWindowClass;
         return windowClass;
     }
+    static win32::OwnedWindow make(int& requests) {
+        HWND window = CreateWindowW(win32::names::mainWindowClass,
+                                    L"",
+                                    WS_POPUP,
+                                    0,
+                                    0,
+                                    10,
+                                    10,
+                                    nullptr,
+                                    nullptr,
+                                    GetModuleHandleW(nullptr),
+                                    nullptr);
+        if (window) SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&requests));
+        return win32::OwnedWindow(window);
+    }
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == RegisterWindowMessageW(L"Vantrel.ShowInstance")) ++requests;
+        if (message == RegisterWindowMessageW(win32::names::showInstanceMessage))
+            if (auto* requests = reinterpret_cast<int*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+                ++*requests;
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
+    int copyRequests_ = 0;
+    int otherRequests_ = 0;
     win32::WindowClass class_;
-    win32::OwnedWindow window_;  // goes before its class
+    win32::OwnedWindow copy_;  // the windows go before their class
+    win32::OwnedWindow other_;
 };
 
 // A copy run as administrator holds a lock that a start which is not elevated may not open:
 // that start hands over and ends, and never makes a second copy. Wine has no integrity levels,
 // but it checks a mutex's access list: a lock that grants nobody anything stands for the
-// elevated copy's, and a window of this test for its main window.
+// elevated copy's, and a window of this test for its main window. Another program's window of
+// the main window's class, without the program's mark, is not asked to come back.
 TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnds) {
     const probe::DebugOutput output;
     const win32::KernelHandle lock = probe::closedMutex(L"Local\\Vantrel.SingleInstance");
-    const RunningCopyWindow copy;
-    ASSERT_TRUE(copy.made());
+    const FormClassWindows windows;
+    ASSERT_TRUE(windows.made());
     const auto started = std::chrono::steady_clock::now();
     probe::ProgramProcess later(VT_VANTREL_EXE);
     ASSERT_TRUE(probe::waitUntil([&] { return !later.running(); }, 10s))
         << "the start went on as a copy of its own";
     std::cout << "the later start ended after " << msSince(started) << " ms\n";
     EXPECT_EQ(later.exitCode(), 0u);
-    EXPECT_TRUE(probe::waitUntil([] { return RunningCopyWindow::requests == 1; }, 2s))
-        << RunningCopyWindow::requests;
+    EXPECT_TRUE(probe::waitUntil([&] { return windows.requestsToTheCopy() == 1; }, 2s))
+        << windows.requestsToTheCopy();
+    EXPECT_EQ(windows.requestsToTheOther(), 0);
     const std::vector<std::string> lines = output.linesOf(later.processId());
     EXPECT_NE(std::find(lines.begin(),
                         lines.end(),

@@ -4,6 +4,7 @@
 
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/win32/debug_output.h"
+#include "tests/case_names.h"
 #include "tests/elapsed.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"
@@ -178,13 +179,50 @@ TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSi
 
 // Office enters the running-object table only once its frame first loses the focus. With
 // Vantrel already running, PowerPoint is started and the focus stays with it: Vantrel finds it
-// through its document window within two seconds, and a hotkey steps the show. It is still not
-// in the table afterwards, so the second way it was.
-TEST_F(PowerPointLinkTest, APowerPointNotYetInTheTableIsFoundThroughItsWindowAndStepped) {
+// through one of its document windows within two seconds, says which once, and a hotkey steps
+// the show. It is still not in the table afterwards, so the second way it was. The stand-in's
+// document windows answer in each of the ways a window may: only one of the two, or one with
+// an answer that fails.
+struct WindowAnswers {
+    const char* name;
+    std::vector<std::string> args;
+    // How the line that says which window gave PowerPoint begins (the system's text of an
+    // error follows, which Wine leaves out).
+    const char* traced;
+};
+
+void PrintTo(const WindowAnswers& c, std::ostream* os) { *os << c.name; }
+
+const WindowAnswers WindowAnswerCases[] = {
+    {"only_paneClassDC_answers",
+     {"--mdi-answer", "nothing"},
+     "Status tick: PowerPoint reached through its window \"paneClassDC\""},
+    {"only_mdiClass_answers",
+     {"--pane-answer", "nothing"},
+     "Status tick: PowerPoint reached through its window \"mdiClass\"; \"paneClassDC\" handed "
+     "out nothing"},
+    {"mdiClass_answers_with_no_IDispatch",
+     {"--mdi-answer", "unusable"},
+     "Status tick: PowerPoint reached through its window \"paneClassDC\""},
+    {"mdiClass_answers_with_a_failing_Application",
+     {"--mdi-answer", "failing-application"},
+     "Status tick: PowerPoint reached through its window \"paneClassDC\""},
+    {"paneClassDC_answers_with_no_IDispatch",
+     {"--pane-answer", "unusable"},
+     "Status tick: PowerPoint reached through its window \"mdiClass\"; \"paneClassDC\": "
+     "Taking the object model a window handed out failed"},
+};
+
+class NotYetInTheTable : public PowerPointLinkTest,
+                         public ::testing::WithParamInterface<WindowAnswers> {};
+
+TEST_P(NotYetInTheTable, APowerPointIsFoundThroughItsWindowAndStepped) {
+    const probe::DebugOutput output;
     VantrelApp app;
     ASSERT_TRUE(app.waitForText(NotFound, 3s));
     std::vector<std::string> args = standInArgs();
     args.push_back("--late-table-entry");
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     testsupport::StandInProcess ppt(args);
     const auto started = std::chrono::steady_clock::now();
     ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
@@ -200,7 +238,17 @@ TEST_F(PowerPointLinkTest, APowerPointNotYetInTheTableIsFoundThroughItsWindowAnd
     EXPECT_TRUE(slideBecomes(ppt, 2));
     EXPECT_TRUE(stepLogged(ppt, "next"));
     EXPECT_EQ(win32::com::Win32Automation().findActiveObject("PowerPoint.Application"), nullptr);
+    const std::vector<std::string> lines = output.linesOf(app.process().processId());
+    const std::string traced = std::string("Vantrel: ") + GetParam().traced;
+    EXPECT_EQ(std::count_if(lines.begin(),
+                            lines.end(),
+                            [&](const std::string& line) { return line.rfind(traced, 0) == 0; }),
+              1)
+        << ::testing::PrintToString(lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(DocumentWindows, NotYetInTheTable, ::testing::ValuesIn(WindowAnswerCases),
+                         caseName);
 
 // What Vantrel lets pass on purpose is said on the debugger's output, where a viewer of it
 // reads it: here a PowerPoint with no presentation open, each tick failing alike, said once.

@@ -36,8 +36,8 @@ TEST(StatusWords, EachFitsTwoLinesOfTheHeaderLabel) {
          }},
         {"not reachable yet",
          [](standin::SimWorld& s) {
-             s.startPowerPointOutsideTheTable();
-             s.windowAutomation().withdraw(s.powerPointDocumentWindow());
+             s.startPowerPointOutsideTheTable(
+                 {standin::NativeAnswer::Nothing, standin::NativeAnswer::Nothing});
          }},
         {"busy from the start", [](standin::SimWorld& s) { s.startPowerPoint().beBusy(2000ms); }},
         {"hung from the start", [](standin::SimWorld& s) { s.startPowerPoint().hang(8000ms); }},
