@@ -37,6 +37,14 @@ ServerOptions::Deck parseDeck(const std::string& text) {
     return {text.substr(0, colon), parseInt(text.substr(colon + 1), "--presentation")};
 }
 
+ServerOptions::Failing parseFailing(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    const std::optional<Fault> fault =
+        colon == std::string::npos ? std::nullopt : parseFault(text.substr(colon + 1));
+    if (!fault) throw platform::Error("--fail needs CALL:KIND, got '" + text + "'");
+    return {text.substr(0, colon), *fault};
+}
+
 void parseRect(const std::string& text, ServerOptions& options) {
     int* fields[] = {&options.left, &options.top, &options.width, &options.height};
     std::size_t start = 0;
@@ -83,6 +91,13 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.maximised = true;
         else if (option == "--late-table-entry")
             options.lateTableEntry = true;
+        else if (option == "--run-restarts-after")
+            options.runOnRunningShow.restartAfter =
+                std::chrono::milliseconds(parseInt(value(), option));
+        else if (option == "--run-opens-new-window")
+            options.runOnRunningShow.newWindow = true;
+        else if (option == "--fail")
+            options.failing.push_back(parseFailing(value()));
         else
             throw platform::Error("Unknown option '" + option + "'");
     }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "testing/standin/fault.h"
+#include "testing/standin/powerpoint_model.h"
 
 namespace standin {
 
@@ -29,6 +31,15 @@ struct ServerOptions {
     // when its frame first loses the activation; until then only its document window hands out
     // its object model.
     bool lateTableEntry = false;
+    // --run-restarts-after MS, --run-opens-new-window: what Run does to a running show.
+    RunOnRunningShow runOnRunningShow;
+    // --fail CALL:KIND: every call of that name fails ("Presentations.Count:refused"; the kinds
+    // of the control object's Fail).
+    struct Failing {
+        std::string call;
+        Fault fault;
+    };
+    std::vector<Failing> failing;
 };
 
 // Raises platform::Error naming the argument that is not understood.

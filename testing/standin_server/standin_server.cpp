@@ -24,8 +24,18 @@ Microsoft::WRL::ComPtr<IMessageFilter> busyFilter(standin::PowerPointModel& mode
 
 StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFilter(model_)) {
     setUpModel(model_, options);
-    model_.onCall = [this](const std::string& entry) { stamps_.stamp(entry); };
+    // A show's window goes at the first call after its show ended, as a refresh may be later.
+    model_.onCall = [this](const std::string& entry) {
+        stamps_.stamp(entry);
+        shows_.keepOnly(model_.showWindows());
+    };
     model_.setModalDialog(&showModalDialog);
+    model_.setShowWindows(
+        [this](Presentation& p) {
+            if (p.showType == WindowShowType)
+                p.showWindow = reinterpret_cast<std::int64_t>(shows_.open(p.name));
+        },
+        [this](const Presentation& p) { return shows_.boundsOf(p.showWindow); });
     // Made inside the call, on this thread: the answer goes back before the loop sees it.
     model_.onQuit = [] {
         PostThreadMessageW(GetCurrentThreadId(), FrameWindow::quitMessage, 0, 0);
@@ -113,6 +123,7 @@ void StandInServer::endOnceLetGo() {
 }
 
 void StandInServer::refreshFrame() {
+    shows_.keepOnly(model_.showWindows());
     const FrameView view = frameViewOf(model_);
     if (view == shown_) return;
     shown_ = view;
