@@ -92,6 +92,51 @@ TEST(FieldCheckReport, EveryQuestionHasItsNumberedRowBelowTheFacts) {
     EXPECT_LT(static_cast<std::size_t>(at("- PowerPoint quit")), lines.size());
 }
 
+// The user's profile names the user, and the check's folder is often inside it: neither path
+// reaches the report, whatever text carries it (an exception's, a fact, a line of the end).
+TEST(FieldCheckReport, NoTextShowsTheUsersProfileOrTheChecksFolder) {
+    const std::vector<fieldcheck::HiddenFolder> hidden = {
+        {R"(C:\Users\Ann Smith)", "%USERPROFILE%"},
+        {R"(C:\Users\Ann Smith\Downloads\Check\)", "<check folder>"}};
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {R"(Cannot start C:\Users\Ann Smith\Downloads\Check\Vantrel.exe (error 193))",
+         R"(Cannot start <check folder>\Vantrel.exe (error 193))"},
+        {R"(c:\users\ANN SMITH\AppData\Local\Temp)", R"(%USERPROFILE%\AppData\Local\Temp)"},
+        {"C:/Users/Ann Smith/Downloads/Check/VantrelFieldCheck reports",
+         "<check folder>/VantrelFieldCheck reports"},
+        {R"(in C:\Users\Ann Smith, and C:\Users\Ann Smith\Downloads\Check)",
+         "in %USERPROFILE%, and <check folder>"},
+        // Another user's folder is no part of this user's.
+        {R"(C:\Users\Ann Smithers\Talk.pptx)", R"(C:\Users\Ann Smithers\Talk.pptx)"},
+        {R"(C:\Users\Ann Smith\Downloads\Checks)", R"(%USERPROFILE%\Downloads\Checks)"},
+        {R"(C:\Users\Ann Smith.old)", R"(C:\Users\Ann Smith.old)"},
+        {R"("C:\Users\Ann Smith": gone)", "\"%USERPROFILE%\": gone"},
+        {"no path at all", "no path at all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(fieldcheck::withHiddenFolders(c.text, hidden), c.shown);
+    }
+
+    Report report;
+    report.hidden = hidden;
+    const std::string path = R"(C:\Users\Ann Smith\Downloads\Check\Vantrel.exe)";
+    report.facts = {{"Vantrel.exe", path}};
+    report.rows = {{"Vantrel itself " + path, {path}, {"failed: Cannot start " + path}, {path}}};
+    report.afterwards = {"left " + path};
+    const std::string text = fieldcheck::markdown(report);
+    EXPECT_EQ(text.find("Ann Smith"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(| Vantrel.exe | &lt;check folder&gt;\Vantrel.exe |)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"(| failed: Cannot start &lt;check folder&gt;\Vantrel.exe |)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"(- left &lt;check folder&gt;\Vantrel.exe)"), std::string::npos) << text;
+}
+
 TEST(FieldCheckReport, FiguresReadTheSameEverywhere) {
     EXPECT_EQ(fieldcheck::milliseconds(0.04), "0.0 ms");
     EXPECT_EQ(fieldcheck::milliseconds(12.34), "12.3 ms");
