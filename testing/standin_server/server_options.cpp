@@ -91,6 +91,8 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.maximised = true;
         else if (option == "--late-table-entry")
             options.lateTableEntry = true;
+        else if (option == "--quit-takes")
+            options.quitTakes = std::chrono::milliseconds(parseInt(value(), option));
         else if (option == "--run-restarts-after")
             options.runOnRunningShow.restartAfter =
                 std::chrono::milliseconds(parseInt(value(), option));

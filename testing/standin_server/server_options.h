@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct ServerOptions {
     // when its frame first loses the activation; until then only its document window hands out
     // its object model.
     bool lateTableEntry = false;
+    // --quit-takes MS: after Application.Quit its windows go and it leaves the running-object
+    // table at once, and the process ends this long later, as a program may take its time.
+    std::chrono::milliseconds quitTakes{0};
     // --run-restarts-after MS, --run-opens-new-window: what Run does to a running show.
     RunOnRunningShow runOnRunningShow;
     // --fail CALL:KIND: every call of that name fails ("Presentations.Count:refused"; the kinds

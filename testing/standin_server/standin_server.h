@@ -72,6 +72,7 @@ private:
     std::chrono::milliseconds lookupHang_{0};
     unsigned long connections_ = 0;
     bool closedByUser_ = false;
+    bool quitting_ = false;  // asked to quit, and taking its time (--quit-takes)
 };
 
 }  // namespace standin
