@@ -117,6 +117,30 @@ bool ChildProcess::pressCtrlC() const {
     return sent;
 }
 
+std::optional<Milliseconds> ChildProcess::closeConsole() const {
+    // The limit Windows documents for a console's close (SetConsoleCtrlHandler).
+    constexpr DWORD systemLimitMs = 5000;
+    const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
+    if (!routine) return std::nullopt;
+    const auto start = std::chrono::steady_clock::now();
+    const win32::KernelHandle thread(
+        CreateRemoteThread(handles_->process.get(),
+                           nullptr,
+                           0,
+                           routine,
+                           reinterpret_cast<void*>(static_cast<DWORD_PTR>(CTRL_CLOSE_EVENT)),
+                           0,
+                           nullptr));
+    if (!thread) return std::nullopt;
+    const bool returned = WaitForSingleObject(thread.get(), systemLimitMs) == WAIT_OBJECT_0;
+    const auto took =
+        std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+    TerminateProcess(handles_->process.get(), static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+    WaitForSingleObject(handles_->process.get(), systemLimitMs);
+    return returned ? std::optional<Milliseconds>(took) : std::nullopt;
+}
+
 void ChildProcess::kill() {
     if (!running()) return;
     TerminateProcess(handles_->process.get(), 1);

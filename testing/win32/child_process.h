@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     // it reaches every process attached to that console, and not this one, which leaves its
     // own console for it (it has none afterwards). False when the system would not send it.
     bool pressCtrlC() const;
+    // Its console window closed, as Windows tells a console program of it: a new thread of the
+    // process runs its control handlers with CTRL_CLOSE_EVENT (kernelbase's CtrlRoutine, at the
+    // address it has in every process), and the process is ended once they return, or 5 s after
+    // the close at the latest. Wine's console window ends its processes at once, without the
+    // event; this gives it as Windows does. How long the handlers took; none when they had not
+    // returned by the end, or no thread could be made.
+    std::optional<Milliseconds> closeConsole() const;
 
 private:
     struct Handles;
