@@ -236,7 +236,9 @@ TEST_F(FieldCheckTest, AnswersEveryQuestionAsTheStandInDoesAndLeavesNothingBehin
     const std::string report = onlyReport();
     ASSERT_FALSE(report.empty());
     EXPECT_IN(run.output, report);
-    EXPECT_IN(run.output, "makes the folder Documents\\Vantrel if it is not there");
+    EXPECT_IN(report,
+              "makes the folder Documents\\Vantrel if it is not there; the check itself "
+              "saves nothing in your folders but its report");
     EXPECT_IN(report, "| PowerPoint | Version 16.0, build 16130 (PowerPointStandIn.exe");
     EXPECT_IN(report, "under Wine");
     expectNoPrivatePaths(report, folder_);

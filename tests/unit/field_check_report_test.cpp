@@ -71,6 +71,7 @@ TEST(FieldCheckReport, TextsOfEveryKindStayInTheirCell) {
 
 TEST(FieldCheckReport, EveryQuestionHasItsNumberedRowBelowTheFacts) {
     Report report;
+    report.introduction = "It starts PowerPoint | asks.";
     report.facts = {{"Windows", "10.0 build 22631.3447"}, {"Display scaling", "150 % (144 DPI)"}};
     report.rows = {{"Finding PowerPoint", {"started it"}, {"frame after 812 ms"}, {"found"}},
                    {"Busy", {}, {"0x80010001"}, {}}};
@@ -84,6 +85,7 @@ TEST(FieldCheckReport, EveryQuestionHasItsNumberedRowBelowTheFacts) {
                lines.begin();
     };
     EXPECT_EQ(lines.front(), "# Vantrel field check");
+    EXPECT_LT(at("It starts PowerPoint \\| asks."), at("| Windows | 10.0 build 22631.3447 |"));
     EXPECT_LT(at("| Windows | 10.0 build 22631.3447 |"), at("| Display scaling |"));
     EXPECT_LT(at("| Display scaling |"), at("| # | Question |"));
     EXPECT_LT(at("| # | Question |"), at("| 1 | Finding PowerPoint | started it |"));
@@ -124,6 +126,7 @@ TEST(FieldCheckReport, NoTextShowsTheUsersProfileOrTheChecksFolder) {
     Report report;
     report.hidden = hidden;
     const std::string path = R"(C:\Users\Ann Smith\Downloads\Check\Vantrel.exe)";
+    report.introduction = "It ran from " + path;
     report.facts = {{"Vantrel.exe", path}};
     report.rows = {{"Vantrel itself " + path, {path}, {"failed: Cannot start " + path}, {path}}};
     report.afterwards = {"left " + path};

@@ -99,7 +99,9 @@ std::string cellText(const std::string& text) {
 
 std::string markdown(const Report& report) {
     const Cells cells(report.hidden);
-    std::string text = "# Vantrel field check\n\n| | |\n|---|---|\n";
+    std::string text = "# Vantrel field check\n\n";
+    if (!report.introduction.empty()) text += cells.text(report.introduction) + "\n\n";
+    text += "| | |\n|---|---|\n";
     for (const Fact& fact : report.facts)
         text += "| " + cells.text(fact.label) + " | " + cells.text(fact.value) + " |\n";
     text +=

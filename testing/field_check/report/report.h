@@ -27,14 +27,15 @@ struct HiddenFolder {
 };
 
 struct Report {
+    std::string introduction;  // what the check does, above the facts
     std::vector<Fact> facts;
     std::vector<Row> rows;                // numbered from 1 in their order
     std::vector<std::string> afterwards;  // how the check left the machine
     std::vector<HiddenFolder> hidden;
 };
 
-// The report as one Markdown document: a table of the facts, one table row per question, and
-// what was done afterwards. Any text is safe in a cell: its own lines, bars and angle brackets
+// The report as one Markdown document: the introduction, a table of the facts, one table row per
+// question, and what was done afterwards. Any text is safe in a cell: its own lines, bars and angle brackets
 // are kept as text, and the hidden folders' paths are replaced wherever they stand.
 std::string markdown(const Report& report);
 

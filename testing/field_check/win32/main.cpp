@@ -38,18 +38,22 @@ namespace {
 
 constexpr int Done = 0, CouldNotStart = 1, Interrupted = 2, PowerPointRuns = 3;
 
-std::string introduction() {
-    return "Vantrel field check " VT_VERSION
-           "\n"
-           "It starts PowerPoint, makes two small decks of its own and asks " +
+// What the check does, as its console and its report say it.
+std::string whatItDoes() {
+    return "It starts PowerPoint, makes two small decks of its own and asks " +
            std::to_string(std::size(Questions)) +
            " questions of PowerPoint and Windows on Vantrel's behalf; then it closes its decks "
            "without saving and quits the PowerPoint it started. It also starts the Vantrel.exe "
            "beside it once, which reads your settings and, as it always does, makes the folder "
            "Documents\\Vantrel if it is not there; the check itself saves nothing in your "
-           "folders but its report, beside it. It takes a few minutes: please leave the mouse "
-           "and the keyboard alone meanwhile, and open no file. Ctrl+C, or closing this window, "
-           "stops it (it cleans up first).\n\n";
+           "folders but its report, beside it.";
+}
+
+std::string introduction() {
+    return "Vantrel field check " VT_VERSION "\n" + whatItDoes() +
+           " It takes a few minutes: please leave the mouse and the keyboard alone meanwhile, "
+           "and open no file. Ctrl+C, or closing this window, stops it (it cleans up "
+           "first).\n\n";
 }
 
 std::filesystem::path checkFolder() {
@@ -108,6 +112,7 @@ int run() {
 
     Report report;
     report.hidden = hiddenFolders(folder);
+    report.introduction = whatItDoes();
     report.facts = {{"Date", utcNow()}, {"Field check", VT_VERSION}, {"Windows", windowsVersion()}};
     const auto started = std::chrono::steady_clock::now();
     ProductParts parts;
