@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "testing/win32/host.h"
 
 namespace probe {
 
@@ -120,12 +121,26 @@ bool ChildProcess::pressCtrlC() const {
 std::optional<Milliseconds> ChildProcess::closeConsole() const {
     // The limit Windows documents for a console's close (SetConsoleCtrlHandler).
     constexpr DWORD systemLimitMs = 5000;
+    const auto start = std::chrono::steady_clock::now();
+    const auto sinceStart = [&] {
+        return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    HANDLE const process = handles_->process.get();
+    if (!testsupport::underWine()) {
+        // The window belongs to the console, which only a process attached to it can name.
+        FreeConsole();
+        HWND console = AttachConsole(handles_->id) ? GetConsoleWindow() : nullptr;
+        FreeConsole();
+        if (!console || !PostMessageW(console, WM_CLOSE, 0, 0)) return std::nullopt;
+        if (WaitForSingleObject(process, systemLimitMs + 1000) != WAIT_OBJECT_0)
+            return std::nullopt;
+        return sinceStart();
+    }
     const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
     if (!routine) return std::nullopt;
-    const auto start = std::chrono::steady_clock::now();
     const win32::KernelHandle thread(
-        CreateRemoteThread(handles_->process.get(),
+        CreateRemoteThread(process,
                            nullptr,
                            0,
                            routine,
@@ -134,10 +149,9 @@ std::optional<Milliseconds> ChildProcess::closeConsole() const {
                            nullptr));
     if (!thread) return std::nullopt;
     const bool returned = WaitForSingleObject(thread.get(), systemLimitMs) == WAIT_OBJECT_0;
-    const auto took =
-        std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
-    TerminateProcess(handles_->process.get(), static_cast<UINT>(STATUS_CONTROL_C_EXIT));
-    WaitForSingleObject(handles_->process.get(), systemLimitMs);
+    const Milliseconds took = sinceStart();
+    TerminateProcess(process, static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+    WaitForSingleObject(process, systemLimitMs);
     return returned ? std::optional<Milliseconds>(took) : std::nullopt;
 }
 

@@ -464,7 +464,8 @@ TEST_F(FieldCheckTest, ClosingItsConsoleCleansUpWithinTheSystemsLimit) {
             probe::waitUntil([] { return FindWindowW(L"pptFrameClass", nullptr) == nullptr; }, 20s);
     });
     ASSERT_TRUE(handled) << "the check's handler did not return within the system's 5 s";
-    std::cout << "The check's handler returned " << handled->count() << " ms after the close\n";
+    std::cout << "The check's handler returned (on Windows: the check ended) " << handled->count()
+              << " ms after the close\n";
     EXPECT_TRUE(powerPointEnded);
     EXPECT_FALSE(run.vantrelLeft);
     const std::string report = onlyReport();
