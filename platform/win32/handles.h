@@ -42,6 +42,12 @@ struct ModuleFreer {
 };
 using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
 
+// A hook of this thread's, from SetWindowsHookEx.
+struct HookRemover {
+    void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
+};
+using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookRemover>;
+
 // A menu that no window holds, such as a popup made for one TrackPopupMenu.
 struct MenuDestroyer {
     void operator()(HMENU menu) const { DestroyMenu(menu); }

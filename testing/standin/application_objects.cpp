@@ -15,7 +15,8 @@ using Args = std::vector<Variant>;
 
 class PresentationsObject : public LoggedObject {
 public:
-    using LoggedObject::LoggedObject;
+    explicit PresentationsObject(std::shared_ptr<ModelState> state)
+        : LoggedObject(std::move(state), "Presentations") {}
 
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {

@@ -24,13 +24,13 @@ platform::Variant LoggedObject::get(const std::string& name) { return call(name,
 
 platform::Variant LoggedObject::call(const std::string& name,
                                      const std::vector<platform::Variant>& args) {
-    const bool wrongType = state_->enter(name, name);
+    const bool wrongType = state_->enter(name, name, collection_);
     platform::Variant result = invoke(platform::lowerAscii(name), name, args);
     return wrongType ? wrongTypeFor(result) : result;
 }
 
 void LoggedObject::put(const std::string& name, const platform::Variant& value) {
-    if (state_->enter(name, "put " + name))
+    if (state_->enter(name, "put " + name, collection_))
         throw StandInError(Fault::WrongType, name, "injected fault");
     assign(platform::lowerAscii(name), name, value);
 }

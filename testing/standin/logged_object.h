@@ -13,7 +13,10 @@ namespace standin {
 // method-or-property-get.
 class LoggedObject : public platform::AutomationObject {
 public:
-    explicit LoggedObject(std::shared_ptr<ModelState> state) : state_(std::move(state)) {
+    // `collection` names the object for a fault armed on one collection's member alone
+    // ("Presentations" for "Presentations.Count").
+    explicit LoggedObject(std::shared_ptr<ModelState> state, std::string collection = {})
+        : state_(std::move(state)), collection_(std::move(collection)) {
         ++state_->liveObjects;
     }
     ~LoggedObject() override { --state_->liveObjects; }
@@ -37,6 +40,7 @@ protected:
 private:
     platform::Variant wrongTypeFor(const platform::Variant& result);
     std::shared_ptr<ModelState> state_;
+    std::string collection_;
 };
 
 }  // namespace standin

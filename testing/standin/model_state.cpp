@@ -16,9 +16,15 @@ void ModelState::record(const std::string& entry) {
     if (onCall) onCall(entry);
 }
 
-bool ModelState::enter(const std::string& member, const std::string& entry) {
+bool ModelState::enter(const std::string& member, const std::string& entry,
+                       const std::string& collection) {
     requireAlive(member);
     record(entry);
+    for (const std::shared_ptr<Presentation>& p : presentations)
+        if (p->restartDue && clock->now() >= *p->restartDue) {
+            p->restartDue.reset();
+            if (p->slideShowRunning) p->currentSlide = 1;
+        }
     if (hangNext.count() > 0) {
         hungUntil = clock->now() + hangNext;
         hangNext = ModelClock::Milliseconds(0);
@@ -27,7 +33,8 @@ bool ModelState::enter(const std::string& member, const std::string& entry) {
     const ModelClock::Milliseconds now = clock->now();
     if (now < hungUntil) clock->wait(hungUntil - now);
     if (busyNow()) throw StandInError(Fault::ServerBusy, member, "a dialog box is open");
-    auto armed = faults.find(platform::lowerAscii(member));
+    auto armed = faults.find(platform::lowerAscii(collection + "." + member));
+    if (armed == faults.end()) armed = faults.find(platform::lowerAscii(member));
     if (armed == faults.end()) return false;
     const Fault fault = armed->second.fault;
     if (!armed->second.always) faults.erase(armed);
@@ -58,13 +65,29 @@ void ModelState::closeAll() {
 void ModelState::startShow(Presentation& presentation) {
     presentation.slideShowRunning = true;
     presentation.currentSlide = 1;
-    presentation.showWindow = ++lastShowWindow;
+    newShowWindow(presentation);
 }
 
 void ModelState::endShow(Presentation& presentation) {
     presentation.slideShowRunning = false;
     presentation.currentSlide = 0;
     presentation.showWindow = 0;
+    presentation.restartDue.reset();
+}
+
+void ModelState::runAgain(Presentation& presentation) {
+    if (runOnRunningShow.newWindow) newShowWindow(presentation);
+    if (runOnRunningShow.restartAfter)
+        presentation.restartDue = clock->now() + *runOnRunningShow.restartAfter;
+}
+
+void ModelState::newShowWindow(Presentation& presentation) {
+    presentation.showWindow = ++lastShowWindow;
+    if (giveShowWindow) giveShowWindow(presentation);
+}
+
+ShowBounds ModelState::boundsOf(const Presentation& presentation) const {
+    return showBounds ? showBounds(presentation) : ShowBounds{0, 0, 768, 576};
 }
 
 void ModelState::close(const Presentation& presentation) {

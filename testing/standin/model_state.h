@@ -42,14 +42,19 @@ struct ModelState {
     std::function<void()> onQuit;
     std::int64_t lastShowWindow = 0;
     int untitled = 0;  // presentations made by Presentations.Add so far
+    RunOnRunningShow runOnRunningShow;
+    std::function<void(Presentation&)> giveShowWindow;
+    std::function<ShowBounds(const Presentation&)> showBounds;
 
     // Raises ServerGone, naming the member called, once the process has ended.
     void requireAlive(const std::string& member) const;
     // Adds the entry to the log and tells the hook.
     void record(const std::string& entry);
     // Logs the call to the member, waits while the program is hung, turns it away while busy,
-    // and applies an armed fault: raises, or returns true for WrongType.
-    bool enter(const std::string& member, const std::string& entry);
+    // and applies an armed fault (one armed for the member of this collection first): raises,
+    // or returns true for WrongType. A show whose restart is due is back at its first slide.
+    bool enter(const std::string& member, const std::string& entry,
+               const std::string& collection = {});
     std::shared_ptr<Presentation> activeOrNull() const { return active.lock(); }
     Presentation& openPresentation(const std::string& name, int slideCount);
     void closeAll();
@@ -60,6 +65,11 @@ struct ModelState {
     // The presentation's show starts at its first slide, with a window of its own; or ends.
     void startShow(Presentation& presentation);
     static void endShow(Presentation& presentation);
+    // Run on the presentation's running show, as runOnRunningShow has it.
+    void runAgain(Presentation& presentation);
+    // A window for the presentation's show: the process's own, or a new number.
+    void newShowWindow(Presentation& presentation);
+    ShowBounds boundsOf(const Presentation& presentation) const;
     // Closes one presentation; the last one opened of those left becomes the active one.
     void close(const Presentation& presentation);
     // Shows the modal dialog, busy meanwhile; whether its action button was pressed.

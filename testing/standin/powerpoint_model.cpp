@@ -19,6 +19,8 @@ PowerPointModel::~PowerPointModel() {
     shutDown();
     state_->onCall = nullptr;
     state_->onQuit = nullptr;
+    state_->giveShowWindow = nullptr;
+    state_->showBounds = nullptr;
     state_->modalDialog = nullptr;
 }
 
@@ -56,6 +58,23 @@ void PowerPointModel::startSlideShow() {
     const std::shared_ptr<Presentation> active = state_->activeOrNull();
     if (!active) throw StandInError(Fault::Refused, "startSlideShow", "no presentation is open");
     state_->startShow(*active);
+}
+
+void PowerPointModel::setRunOnRunningShow(RunOnRunningShow behaviour) {
+    state_->runOnRunningShow = behaviour;
+}
+
+void PowerPointModel::setShowWindows(std::function<void(Presentation&)> give,
+                                     std::function<ShowBounds(const Presentation&)> bounds) {
+    state_->giveShowWindow = std::move(give);
+    state_->showBounds = std::move(bounds);
+}
+
+std::vector<std::int64_t> PowerPointModel::showWindows() const {
+    std::vector<std::int64_t> windows;
+    for (const std::shared_ptr<Presentation>& p : state_->presentations)
+        if (p->slideShowRunning) windows.push_back(p->showWindow);
+    return windows;
 }
 
 std::vector<std::string> PowerPointModel::callLog() const { return state_->log; }

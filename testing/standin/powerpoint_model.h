@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,25 @@ struct Presentation {
     std::vector<std::string> titles;
     // Nothing changed since it was saved or marked so (Saved); a change by automation clears it.
     bool saved = true;
+    // SlideShowSettings.ShowType: ppShowTypeSpeaker (1, full screen), ppShowTypeWindow (2),
+    // ppShowTypeKiosk (3).
+    int showType = 1;
+    // When a Run on the running show takes it back to its first slide, on the model's clock.
+    std::optional<ModelClock::Milliseconds> restartDue;
+};
+
+// Where a show's window is, in points, as SlideShowWindow's Left, Top, Width and Height give it.
+struct ShowBounds {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// What SlideShowSettings.Run does to a show that runs already. By default it only brings it
+// forward: the show keeps its slide and its window.
+struct RunOnRunningShow {
+    // The show starts again at its first slide this long after the call.
+    std::optional<std::chrono::milliseconds> restartAfter;
+    // The show gets a new window at once.
+    bool newWindow = false;
 };
 
 // PowerPoint's application object as the program sees it through late-bound automation.
@@ -67,6 +87,15 @@ public:
     Presentation* activePresentation();
     // The active presentation's show starts at its first slide; raises when none is open.
     void startSlideShow();
+    void setRunOnRunningShow(RunOnRunningShow behaviour);
+    // The process's own windows for the shows: `give` is told when a show gets its window (as
+    // it starts, or as Run opens it another) and may put a real window's handle into showWindow,
+    // otherwise a number of the model's; `bounds` says where a show's window is. Without them
+    // every show fills a screen of 1024 x 768 pixels at 96 DPI.
+    void setShowWindows(std::function<void(Presentation&)> give,
+                        std::function<ShowBounds(const Presentation&)> bounds);
+    // The windows of the shows that run, as SlideShowWindow.HWND gives them.
+    std::vector<std::int64_t> showWindows() const;
 
     // Every logged call in order: the name as called, puts as "put <name>".
     std::vector<std::string> callLog() const;
@@ -77,7 +106,8 @@ public:
     // Called at each logged call with its log entry ("next", "put Visible").
     std::function<void(const std::string& name)> onCall;
 
-    // Makes every call of this member name (any object, any case) fail once or until cleared.
+    // Makes every call of this member name (any object, any case) fail once or until cleared;
+    // a name with its collection, "Presentations.Count", makes only that collection's fail.
     void fail(const std::string& name, Fault fault, bool always = false);
     void clearFaults();
 

@@ -79,6 +79,14 @@ protected:
             return part<ViewObject>();
         }
         if (member == "hwnd") return Variant::integer(runningShow(name).showWindow);
+        if (member == "left" || member == "top" || member == "width" || member == "height") {
+            // Where the show's window is, in points.
+            const ShowBounds b = state().boundsOf(runningShow(name));
+            return Variant::real(member == "left"    ? b.left
+                                 : member == "top"   ? b.top
+                                 : member == "width" ? b.width
+                                                     : b.height);
+        }
         throw StandInError(Fault::UnknownName, name);
     }
 };
@@ -90,12 +98,22 @@ public:
 protected:
     Variant invoke(const std::string& member, const std::string& name, const Args&) override {
         if (member == "run") {
-            // A running show is only brought forward; it keeps its slide and its window.
             Presentation& p = presentation(name);
-            if (!p.slideShowRunning) state().startShow(p);
+            if (p.slideShowRunning)
+                state().runAgain(p);
+            else
+                state().startShow(p);
             return {};
         }
+        if (member == "showtype") return Variant::integer(presentation(name).showType);
         throw StandInError(Fault::UnknownName, name);
+    }
+
+    void assign(const std::string& member, const std::string& name, const Variant& value) override {
+        if (member != "showtype") return LoggedObject::assign(member, name, value);
+        const std::int64_t type = value.toInt64();
+        if (type < 1 || type > 3) throw StandInError(Fault::Refused, name, "no such show type");
+        presentation(name).showType = static_cast<int>(type);
     }
 };
 

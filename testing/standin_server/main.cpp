@@ -1,5 +1,7 @@
 // PowerPointStandIn.exe: offers the stand-in PowerPoint model to other processes as the
-// running "PowerPoint.Application", with a frame window of class "pptFrameClass".
+// running "PowerPoint.Application", with a frame window of class "pptFrameClass". Its options
+// come from its command line and, after them, from VANTREL_STANDIN_OPTIONS: a program that
+// starts it as its user starts PowerPoint, without arguments (the field check), is given them so.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -18,12 +20,25 @@
 
 namespace {
 
-std::vector<std::string> commandLineArguments() {
+// The arguments of a command line after the program's name.
+std::vector<std::string> argumentsOf(const std::wstring& commandLine) {
     int count = 0;
-    const win32::LocalMemory<wchar_t*> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
+    const win32::LocalMemory<wchar_t*> arguments(CommandLineToArgvW(commandLine.c_str(), &count));
     std::vector<std::string> utf8;
     for (int i = 1; arguments && i < count; ++i) utf8.push_back(win32::narrow(arguments.get()[i]));
     return utf8;
+}
+
+std::vector<std::string> givenOptions() {
+    std::vector<std::string> all = argumentsOf(GetCommandLineW());
+    std::wstring more(32767, L'\0');
+    more.resize(GetEnvironmentVariableW(
+        L"VANTREL_STANDIN_OPTIONS", more.data(), static_cast<DWORD>(more.size())));
+    if (!more.empty()) {
+        const std::vector<std::string> extra = argumentsOf(L"PowerPointStandIn.exe " + more);
+        all.insert(all.end(), extra.begin(), extra.end());
+    }
+    return all;
 }
 
 std::wstring executablePath() {
@@ -43,7 +58,7 @@ int serve(const standin::ServerOptions& options) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
-        const standin::ServerOptions options = standin::parseServerOptions(commandLineArguments());
+        const standin::ServerOptions options = standin::parseServerOptions(givenOptions());
         const std::wstring progId =
             options.progId.empty() ? standin::powerPointProgId : win32::widen(options.progId);
         if (options.unregister) {

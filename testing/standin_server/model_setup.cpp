@@ -9,6 +9,9 @@ void setUpModel(standin::PowerPointModel& model, const ServerOptions& options) {
     for (const ServerOptions::Deck& deck : options.presentations)
         model.openPresentation(deck.name, deck.slides);
     if (options.slideShow) model.startSlideShow();
+    model.setRunOnRunningShow(options.runOnRunningShow);
+    for (const ServerOptions::Failing& failing : options.failing)
+        model.fail(failing.call, failing.fault, true);
 }
 
 }  // namespace standin

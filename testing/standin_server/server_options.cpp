@@ -44,6 +44,14 @@ NativeAnswer parseAnswer(const std::string& text, const std::string& option) {
     return *answer;
 }
 
+ServerOptions::Failing parseFailing(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    const std::optional<Fault> fault =
+        colon == std::string::npos ? std::nullopt : parseFault(text.substr(colon + 1));
+    if (!fault) throw platform::Error("--fail needs CALL:KIND, got '" + text + "'");
+    return {text.substr(0, colon), *fault};
+}
+
 void parseRect(const std::string& text, ServerOptions& options) {
     int* fields[] = {&options.left, &options.top, &options.width, &options.height};
     std::size_t start = 0;
@@ -94,6 +102,15 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             options.documentWindows.document = parseAnswer(value(), option);
         else if (option == "--pane-answer")
             options.documentWindows.pane = parseAnswer(value(), option);
+        else if (option == "--quit-takes")
+            options.quitTakes = std::chrono::milliseconds(parseInt(value(), option));
+        else if (option == "--run-restarts-after")
+            options.runOnRunningShow.restartAfter =
+                std::chrono::milliseconds(parseInt(value(), option));
+        else if (option == "--run-opens-new-window")
+            options.runOnRunningShow.newWindow = true;
+        else if (option == "--fail")
+            options.failing.push_back(parseFailing(value()));
         else
             throw platform::Error("Unknown option '" + option + "'");
     }

@@ -1,9 +1,12 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/automation.h"
 #include "testing/standin/document_windows.h"
+#include "testing/standin/fault.h"
+#include "testing/standin/powerpoint_model.h"
 
 namespace standin {
 
@@ -34,6 +37,18 @@ struct ServerOptions {
     // it ("paneClassDC") hand out when asked for the object model: document-window (the
     // default), nothing, unusable (no IDispatch to be had), failing-application.
     DocumentWindowAnswers documentWindows;
+    // --quit-takes MS: after Application.Quit its windows go and it leaves the running-object
+    // table at once, and the process ends this long later, as a program may take its time.
+    std::chrono::milliseconds quitTakes{0};
+    // --run-restarts-after MS, --run-opens-new-window: what Run does to a running show.
+    RunOnRunningShow runOnRunningShow;
+    // --fail CALL:KIND: every call of that name fails ("Presentations.Count:refused"; the kinds
+    // of the control object's Fail).
+    struct Failing {
+        std::string call;
+        Fault fault;
+    };
+    std::vector<Failing> failing;
 };
 
 // Raises platform::Error naming the argument that is not understood.

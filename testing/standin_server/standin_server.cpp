@@ -14,6 +14,12 @@ namespace {
 
 constexpr UINT refreshIntervalMs = 100;
 
+// The server's loop ends (a timer's procedure, where a quit takes its time).
+void CALLBACK endNow(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (timer) KillTimer(nullptr, timer);
+    PostThreadMessageW(GetCurrentThreadId(), FrameWindow::quitMessage, 0, 0);
+}
+
 Microsoft::WRL::ComPtr<IMessageFilter> busyFilter(standin::PowerPointModel& model) {
     Microsoft::WRL::ComPtr<IMessageFilter> filter;
     filter.Attach(new BusyMessageFilter(model));
@@ -24,11 +30,31 @@ Microsoft::WRL::ComPtr<IMessageFilter> busyFilter(standin::PowerPointModel& mode
 
 StandInServer::StandInServer(const ServerOptions& options) : busyFilter_(busyFilter(model_)) {
     setUpModel(model_, options);
-    model_.onCall = [this](const std::string& entry) { stamps_.stamp(entry); };
+    // A show's window goes at the first call after its show ended, as a refresh may be later.
+    model_.onCall = [this](const std::string& entry) {
+        stamps_.stamp(entry);
+        shows_.keepOnly(model_.showWindows());
+    };
     model_.setModalDialog(&showModalDialog);
+    model_.setShowWindows(
+        [this](Presentation& p) {
+            if (p.showType == WindowShowType)
+                p.showWindow = reinterpret_cast<std::int64_t>(shows_.open(p.name));
+        },
+        [this](const Presentation& p) { return shows_.boundsOf(p.showWindow); });
     // Made inside the call, on this thread: the answer goes back before the loop sees it.
-    model_.onQuit = [] {
-        PostThreadMessageW(GetCurrentThreadId(), FrameWindow::quitMessage, 0, 0);
+    model_.onQuit = [this, takes = options.quitTakes] {
+        if (takes.count() == 0) {
+            endNow(nullptr, 0, 0, 0);
+            return;
+        }
+        // Its windows go, and its entry in the table, at once; the process after a while.
+        quitting_ = true;
+        shows_.keepOnly({});
+        shown_.visible = false;
+        frame_->show(shown_);
+        if (running_) running_->revoke();
+        SetTimer(nullptr, 0, static_cast<UINT>(takes.count()), &endNow);
     };
     application_ = DispatchAdapter::create(
         makeServerApplication(model_.application(), stamps_, *this),
@@ -117,6 +143,8 @@ void StandInServer::endOnceLetGo() {
 }
 
 void StandInServer::refreshFrame() {
+    if (quitting_) return;
+    shows_.keepOnly(model_.showWindows());
     const FrameView view = frameViewOf(model_);
     if (view == shown_) return;
     shown_ = view;

@@ -12,6 +12,7 @@
 #include "testing/standin_server/frame_window.h"
 #include "testing/standin_server/server_objects.h"
 #include "testing/standin_server/server_options.h"
+#include "testing/standin_server/show_windows.h"
 
 namespace standin {
 
@@ -30,7 +31,8 @@ namespace standin {
 //
 // Application.Quit ends it as its quit command does, whoever still holds its objects; while
 // FileDialog(...).Show has its modal dialog open (modal_dialog.h), PowerPoint's other calls are
-// turned away as while it is busy.
+// turned away as while it is busy. A show run in a window has a window of its own
+// (show_windows.h); a full-screen show has none.
 class StandInServer final : public ServerCommands {
 public:
     explicit StandInServer(const ServerOptions& options);
@@ -64,10 +66,12 @@ private:
     Microsoft::WRL::ComPtr<IDispatch> failingDocumentWindow_;  // its Application fails
     std::unique_ptr<FrameWindow> frame_;
     FrameView shown_;
+    ShowWindows shows_;
     std::unique_ptr<ActiveObject> running_;
     std::chrono::milliseconds lookupHang_{0};
     unsigned long connections_ = 0;
     bool closedByUser_ = false;
+    bool quitting_ = false;  // asked to quit, and taking its time (--quit-takes)
 };
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "testing/win32/host.h"
 
 namespace probe {
 
@@ -115,6 +116,43 @@ bool ChildProcess::pressCtrlC() const {
     FreeConsole();
     SetConsoleCtrlHandler(nullptr, FALSE);
     return sent;
+}
+
+std::optional<Milliseconds> ChildProcess::closeConsole() const {
+    // The limit Windows documents for a console's close (SetConsoleCtrlHandler).
+    constexpr DWORD systemLimitMs = 5000;
+    const auto start = std::chrono::steady_clock::now();
+    const auto sinceStart = [&] {
+        return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    HANDLE const process = handles_->process.get();
+    if (!testsupport::underWine()) {
+        // The window belongs to the console, which only a process attached to it can name.
+        FreeConsole();
+        HWND console = AttachConsole(handles_->id) ? GetConsoleWindow() : nullptr;
+        FreeConsole();
+        if (!console || !PostMessageW(console, WM_CLOSE, 0, 0)) return std::nullopt;
+        if (WaitForSingleObject(process, systemLimitMs + 1000) != WAIT_OBJECT_0)
+            return std::nullopt;
+        return sinceStart();
+    }
+    const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
+    if (!routine) return std::nullopt;
+    const win32::KernelHandle thread(
+        CreateRemoteThread(process,
+                           nullptr,
+                           0,
+                           routine,
+                           reinterpret_cast<void*>(static_cast<DWORD_PTR>(CTRL_CLOSE_EVENT)),
+                           0,
+                           nullptr));
+    if (!thread) return std::nullopt;
+    const bool returned = WaitForSingleObject(thread.get(), systemLimitMs) == WAIT_OBJECT_0;
+    const Milliseconds took = sinceStart();
+    TerminateProcess(process, static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+    WaitForSingleObject(process, systemLimitMs);
+    return returned ? std::optional<Milliseconds>(took) : std::nullopt;
 }
 
 void ChildProcess::kill() {

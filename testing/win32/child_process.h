@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     // it reaches every process attached to that console, and not this one, which leaves its
     // own console for it (it has none afterwards). False when the system would not send it.
     bool pressCtrlC() const;
+    // Its console window closed (the process must have one of its own). On Windows the window
+    // is closed, and the system runs the process's control handlers with CTRL_CLOSE_EVENT and
+    // ends it once they return, or 5 s after the close at the latest. Wine's console window
+    // ends its processes at once, without the event: under Wine this gives the close as Windows
+    // does, a new thread of the process running its handlers (kernelbase's CtrlRoutine, at the
+    // address it has in every process), and ends the process once they return or 5 s have
+    // passed. How long it took until the handlers returned (on Windows, until the process
+    // ended); none when that was not within the limit, or the close could not be given.
+    std::optional<Milliseconds> closeConsole() const;
 
 private:
     struct Handles;

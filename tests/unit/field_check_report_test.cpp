@@ -71,6 +71,7 @@ TEST(FieldCheckReport, TextsOfEveryKindStayInTheirCell) {
 
 TEST(FieldCheckReport, EveryQuestionHasItsNumberedRowBelowTheFacts) {
     Report report;
+    report.introduction = "It starts PowerPoint | asks.";
     report.facts = {{"Windows", "10.0 build 22631.3447"}, {"Display scaling", "150 % (144 DPI)"}};
     report.rows = {{"Finding PowerPoint", {"started it"}, {"frame after 812 ms"}, {"found"}},
                    {"Busy", {}, {"0x80010001"}, {}}};
@@ -84,12 +85,59 @@ TEST(FieldCheckReport, EveryQuestionHasItsNumberedRowBelowTheFacts) {
                lines.begin();
     };
     EXPECT_EQ(lines.front(), "# Vantrel field check");
+    EXPECT_LT(at("It starts PowerPoint \\| asks."), at("| Windows | 10.0 build 22631.3447 |"));
     EXPECT_LT(at("| Windows | 10.0 build 22631.3447 |"), at("| Display scaling |"));
     EXPECT_LT(at("| Display scaling |"), at("| # | Question |"));
     EXPECT_LT(at("| # | Question |"), at("| 1 | Finding PowerPoint | started it |"));
     EXPECT_LT(at("| 1 |"), at("| 2 | Busy | - | 0x80010001 | - |"));
     EXPECT_LT(at("| 2 |"), at("- PowerPoint quit \\| ended after 1.2 s"));
     EXPECT_LT(static_cast<std::size_t>(at("- PowerPoint quit")), lines.size());
+}
+
+// The user's profile names the user, and the check's folder is often inside it: neither path
+// reaches the report, whatever text carries it (an exception's, a fact, a line of the end).
+TEST(FieldCheckReport, NoTextShowsTheUsersProfileOrTheChecksFolder) {
+    const std::vector<fieldcheck::HiddenFolder> hidden = {
+        {R"(C:\Users\Ann Smith)", "%USERPROFILE%"},
+        {R"(C:\Users\Ann Smith\Downloads\Check\)", "<check folder>"}};
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {R"(Cannot start C:\Users\Ann Smith\Downloads\Check\Vantrel.exe (error 193))",
+         R"(Cannot start <check folder>\Vantrel.exe (error 193))"},
+        {R"(c:\users\ANN SMITH\AppData\Local\Temp)", R"(%USERPROFILE%\AppData\Local\Temp)"},
+        {"C:/Users/Ann Smith/Downloads/Check/VantrelFieldCheck reports",
+         "<check folder>/VantrelFieldCheck reports"},
+        {R"(in C:\Users\Ann Smith, and C:\Users\Ann Smith\Downloads\Check)",
+         "in %USERPROFILE%, and <check folder>"},
+        // Another user's folder is no part of this user's.
+        {R"(C:\Users\Ann Smithers\Talk.pptx)", R"(C:\Users\Ann Smithers\Talk.pptx)"},
+        {R"(C:\Users\Ann Smith\Downloads\Checks)", R"(%USERPROFILE%\Downloads\Checks)"},
+        {R"(C:\Users\Ann Smith.old)", R"(C:\Users\Ann Smith.old)"},
+        {R"("C:\Users\Ann Smith": gone)", "\"%USERPROFILE%\": gone"},
+        {"no path at all", "no path at all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(fieldcheck::withHiddenFolders(c.text, hidden), c.shown);
+    }
+
+    Report report;
+    report.hidden = hidden;
+    const std::string path = R"(C:\Users\Ann Smith\Downloads\Check\Vantrel.exe)";
+    report.introduction = "It ran from " + path;
+    report.facts = {{"Vantrel.exe", path}};
+    report.rows = {{"Vantrel itself " + path, {path}, {"failed: Cannot start " + path}, {path}}};
+    report.afterwards = {"left " + path};
+    const std::string text = fieldcheck::markdown(report);
+    EXPECT_EQ(text.find("Ann Smith"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(| Vantrel.exe | &lt;check folder&gt;\Vantrel.exe |)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"(| failed: Cannot start &lt;check folder&gt;\Vantrel.exe |)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"(- left &lt;check folder&gt;\Vantrel.exe)"), std::string::npos) << text;
 }
 
 TEST(FieldCheckReport, FiguresReadTheSameEverywhere) {

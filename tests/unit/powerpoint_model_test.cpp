@@ -355,6 +355,97 @@ TEST(PowerPointModel, AShowKeepsItsWindowAndPlaceThroughRunAndEndsAtExit) {
     EXPECT_NE(restarted, first);
 }
 
+// What Run does to a running show, as PowerPoint might: start it again at its first slide a while
+// after the call (seen by the first call after that), or give it a new window at once.
+TEST(PowerPointModel, RunOnARunningShowRestartsItLaterOrGivesItANewWindowWhereToldTo) {
+    using namespace std::chrono_literals;
+    PowerPointModel model;
+    TestClock clock;
+    model.setClock(clock);
+    model.openPresentation("Talk.pptx", 6);
+    AutomationRef deck = model.application()->getObject("ActivePresentation");
+    AutomationRef settings = deck->getObject("SlideShowSettings");
+    const auto slide = [&] {
+        return deck->getObject("SlideShowWindow")->getObject("View")->get("CurrentShowPosition");
+    };
+    const auto window = [&] { return deck->getObject("SlideShowWindow")->get("HWND").toInt64(); };
+    settings->call("Run");
+    deck->getObject("SlideShowWindow")->getObject("View")->call("GotoSlide", {Variant::integer(3)});
+    const std::int64_t first = window();
+
+    model.setRunOnRunningShow({1000ms, false});
+    settings->call("Run");
+    clock.pass(999ms);
+    EXPECT_EQ(slide(), Variant::integer(3));
+    clock.pass(1ms);
+    EXPECT_EQ(slide(), Variant::integer(1));
+    EXPECT_EQ(window(), first);
+    // A show ended meanwhile is not started again.
+    settings->call("Run");
+    deck->getObject("SlideShowWindow")->getObject("View")->call("Exit");
+    clock.pass(2000ms);
+    EXPECT_EQ(faultOf([&] { slide(); }), Fault::Refused);
+
+    settings->call("Run");
+    model.setRunOnRunningShow({std::nullopt, true});
+    const std::int64_t before = window();
+    settings->call("Run");
+    EXPECT_NE(window(), before);
+    EXPECT_EQ(slide(), Variant::integer(1));
+    EXPECT_EQ(model.showWindows(), std::vector<std::int64_t>{window()});
+}
+
+// A show's type is the settings' ShowType; where the process has windows for the shows, it is
+// told of every window a show gets and says where each is, in points.
+TEST(PowerPointModel, ShowTypeAndTheShowsWindowAreThoseOfTheProcess) {
+    PowerPointModel model;
+    model.openPresentation("Talk.pptx", 6);
+    AutomationRef deck = model.application()->getObject("ActivePresentation");
+    AutomationRef settings = deck->getObject("SlideShowSettings");
+    EXPECT_EQ(settings->get("ShowType"), Variant::integer(1));
+    EXPECT_EQ(faultOf([&] { settings->put("ShowType", Variant::integer(5)); }), Fault::Refused);
+    settings->call("Run");
+    AutomationRef show = deck->getObject("SlideShowWindow");
+    EXPECT_EQ(show->get("Width"), Variant::real(768));
+    EXPECT_EQ(show->get("Height"), Variant::real(576));
+    show->getObject("View")->call("Exit");
+
+    std::vector<int> given;
+    model.setShowWindows(
+        [&](standin::Presentation& p) {
+            given.push_back(p.showType);
+            if (p.showType == 2) p.showWindow = 0x2004A;
+        },
+        [](const standin::Presentation& p) {
+            return p.showWindow == 0x2004A ? standin::ShowBounds{120, 90, 600, 450}
+                                           : standin::ShowBounds{0, 0, 1440, 900};
+        });
+    settings->put("ShowType", Variant::integer(2));
+    settings->call("Run");
+    EXPECT_EQ(given, std::vector<int>{2});
+    EXPECT_EQ(show->get("HWND").toInt64(), 0x2004A);
+    EXPECT_EQ(show->get("Left"), Variant::real(120));
+    EXPECT_EQ(show->get("Top"), Variant::real(90));
+    EXPECT_EQ(show->get("Width"), Variant::real(600));
+    EXPECT_EQ(show->get("Height"), Variant::real(450));
+    EXPECT_EQ(model.showWindows(), std::vector<std::int64_t>{0x2004A});
+}
+
+// A fault armed on one collection's member fails that collection's calls alone.
+TEST(PowerPointModel, AFaultOfOneCollectionsMemberLeavesTheOthersAlone) {
+    PowerPointModel model;
+    model.openPresentation("Talk.pptx", 6);
+    AutomationRef app = model.application();
+    model.fail("Presentations.Count", Fault::Refused, true);
+    EXPECT_EQ(app->getObject("ActivePresentation")->getObject("Slides")->get("Count"),
+              Variant::integer(6));
+    EXPECT_EQ(app->getObject("SlideShowWindows")->get("Count"), Variant::integer(0));
+    EXPECT_EQ(faultOf([&] { app->getObject("Presentations")->get("count"); }), Fault::Refused);
+    EXPECT_EQ(faultOf([&] { app->getObject("Presentations")->get("Count"); }), Fault::Refused);
+    model.clearFaults();
+    EXPECT_EQ(app->getObject("Presentations")->get("Count"), Variant::integer(1));
+}
+
 // FileDialog(type).Show returns when its dialog closes; meanwhile every other call of
 // PowerPoint's is turned away as busy, and logged as every call is. The model alone has no dialog.
 TEST(PowerPointModel, AFileDialogKeepsPowerPointBusyWhileItIsOpen) {

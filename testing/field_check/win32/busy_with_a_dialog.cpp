@@ -46,11 +46,11 @@ std::string closeDialog(HWND dialog, const DialogOpener& opener) {
     const auto start = std::chrono::steady_clock::now();
     const auto closed = [&] { return opener.done(); };
     PostMessageW(dialog, WM_CLOSE, 0, 0);
-    if (probe::waitUntil(closed, CloseWait))
+    if (probe::waitUntil(closed, cleanupWait(CloseWait)))
         return "closed by WM_CLOSE; Show returned " + opener.show().value.toText() + " after " +
                milliseconds(msSince(start)) + " (" + opener.show().text() + ")";
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    if (probe::waitUntil(closed, CloseWait))
+    if (probe::waitUntil(closed, cleanupWait(CloseWait)))
         return "not closed by WM_CLOSE; closed by IDCANCEL; Show returned " +
                opener.show().value.toText() + " after " + milliseconds(msSince(start));
     return "closed neither by WM_CLOSE nor by IDCANCEL within " +
@@ -87,7 +87,7 @@ void busyWithADialog(Session& session, Row& row) {
         HWND open = nullptr;
         probe::waitUntil(
             [&] { return opener.done() || (open = modalWindowOf(powerPoint, frame)) != nullptr; },
-            DialogWait);
+            cleanupWait(DialogWait));
         if (!opener.done() && open) closeDialog(open, opener);
     });
     waitFor([&] { return (dialog = modalWindowOf(powerPoint, frame)) || opener.done(); },

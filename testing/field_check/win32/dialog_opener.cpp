@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/services/com/com_apartment.h"
+#include "testing/field_check/win32/interruption.h"
 #include "testing/win32/message_pump.h"
 
 namespace fieldcheck {
@@ -24,7 +25,7 @@ DialogOpener::DialogOpener(IDispatch* application) {
 DialogOpener::~DialogOpener() {
     if (!thread_.joinable()) return;
     const auto done = [this] { return state_->done.load(); };
-    if (probe::waitUntil(done, std::chrono::milliseconds(ShowTimeoutMs + 5000)))
+    if (probe::waitUntil(done, cleanupWait(std::chrono::milliseconds(ShowTimeoutMs + 5000))))
         thread_.join();
     else
         thread_.detach();

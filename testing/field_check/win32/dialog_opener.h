@@ -20,9 +20,10 @@ public:
 
     // Hands the application to the thread (marshalled into its apartment) and starts it.
     explicit DialogOpener(IDispatch* application);
-    // Waits for the thread a little longer than the call's timeout, delivering this thread's
-    // messages; a call still not given up by then (Wine waits for the server even so) is left
-    // to the thread, which ends with the process.
+    // Waits for the thread a little longer than the call's timeout (while the console closes, as
+    // long as the clean-up may wait), delivering this thread's messages; a call still not given
+    // up by then (Wine waits for the server even so) is left to the thread, which ends with the
+    // process.
     ~DialogOpener();
     DialogOpener(const DialogOpener&) = delete;
     DialogOpener& operator=(const DialogOpener&) = delete;

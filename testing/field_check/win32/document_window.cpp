@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "platform/win32/services/com/call_waker.h"
 #include "platform/win32/services/com/dispatch_object.h"
+#include "platform/win32/text.h"
+#include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/hresult_text.h"
 #include "testing/field_check/win32/late_call.h"
 #include "testing/field_check/win32/window_search.h"
@@ -16,7 +18,11 @@ namespace fieldcheck {
 namespace {
 
 constexpr UINT AnswerWaitMs = 2000;
-const wchar_t* const DocumentClasses[] = {L"mdiClass", L"paneClassDC"};
+// The pane Microsoft documents as handing out a DocumentWindow first, then the document window
+// around it.
+const wchar_t* const DocumentClasses[] = {L"paneClassDC", L"mdiClass"};
+// The most windows of one class asked: a frame may have several panes.
+constexpr std::size_t MostOfAClass = 4;
 
 // Whether two interface pointers of this apartment are one object: COM's identity is the
 // IUnknown a QueryInterface gives, proxies included.
@@ -30,7 +36,9 @@ bool sameObject(IDispatch* a, IDispatch* b) {
 DocumentWindowAnswer ask(HWND window, const std::string& className,
                          const platform::AutomationRef& known) {
     DocumentWindowAnswer answer;
-    const std::string which = "the document window (\"" + className + "\")";
+    answer.className = className;
+    const std::string which =
+        "\"" + className + "\" " + hexText(reinterpret_cast<std::uintptr_t>(window)) + ": ";
     DWORD_PTR result = 0;
     if (!SendMessageTimeoutW(window,
                              WM_GETOBJECT,
@@ -39,13 +47,12 @@ DocumentWindowAnswer ask(HWND window, const std::string& className,
                              SMTO_ABORTIFHUNG,
                              AnswerWaitMs,
                              &result)) {
-        answer.text = which + " gave no answer to WM_GETOBJECT within " +
-                      std::to_string(AnswerWaitMs) + " ms (error " +
-                      std::to_string(GetLastError()) + ")";
+        answer.text = which + "no answer to WM_GETOBJECT within " + std::to_string(AnswerWaitMs) +
+                      " ms, " + hresultText(HRESULT_FROM_WIN32(GetLastError()));
         return answer;
     }
     if (result == 0) {
-        answer.text = which + " answered WM_GETOBJECT (OBJID_NATIVEOM) with 0: no object";
+        answer.text = which + "answered WM_GETOBJECT (OBJID_NATIVEOM) with 0: no object";
         return answer;
     }
     Microsoft::WRL::ComPtr<IDispatch> object;
@@ -54,10 +61,10 @@ DocumentWindowAnswer ask(HWND window, const std::string& className,
                                          0,
                                          reinterpret_cast<void**>(object.GetAddressOf()));
     if (FAILED(hr)) {
-        answer.text = which + " answered OBJID_NATIVEOM; ObjectFromLresult gave " + hresultText(hr);
+        answer.text = which + "answered OBJID_NATIVEOM; ObjectFromLresult gave " + hresultText(hr);
         return answer;
     }
-    answer.text = which + " answered OBJID_NATIVEOM with an IDispatch";
+    answer.text = which + "answered OBJID_NATIVEOM with an IDispatch";
     try {
         const auto document = std::make_shared<win32::com::DispatchObject>(object);
         platform::AutomationRef application = document->getObject("Application");
@@ -76,15 +83,30 @@ DocumentWindowAnswer ask(HWND window, const std::string& className,
 
 }  // namespace
 
-DocumentWindowAnswer askDocumentWindow(HWND frame, const platform::AutomationRef& known) {
+std::vector<DocumentWindowAnswer> askDocumentWindows(HWND frame,
+                                                     const platform::AutomationRef& known) {
+    std::vector<DocumentWindowAnswer> answers;
     for (const wchar_t* className : DocumentClasses) {
+        const std::string name = win32::narrow(className);
         const std::vector<HWND> found = descendantsOfClass(frame, className);
-        if (!found.empty()) return ask(found.front(), classOf(found.front()), known);
+        if (found.empty())
+            answers.push_back(
+                {name, "\"" + name + "\": none among the frame's descendants", nullptr});
+        for (std::size_t i = 0; i < found.size() && i < MostOfAClass; ++i)
+            answers.push_back(ask(found[i], name, known));
+        if (found.size() > MostOfAClass)
+            answers.push_back({name,
+                               "\"" + name + "\": " + std::to_string(found.size() - MostOfAClass) +
+                                   " more not asked",
+                               nullptr});
     }
-    return {
-        "no document window (no \"mdiClass\" or \"paneClassDC\" among the frame's "
-        "descendants)",
-        nullptr};
+    return answers;
+}
+
+platform::AutomationRef firstApplication(const std::vector<DocumentWindowAnswer>& answers) {
+    for (const DocumentWindowAnswer& answer : answers)
+        if (answer.application) return answer.application;
+    return nullptr;
 }
 
 }  // namespace fieldcheck

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -7,17 +8,24 @@
 
 namespace fieldcheck {
 
-// What PowerPoint's document window answers to WM_GETOBJECT with OBJID_NATIVEOM: the window of
-// class "mdiClass" (current versions) or "paneClassDC" (older ones), looked for among all
-// descendants of the frame, asked with SendMessageTimeout and SMTO_ABORTIFHUNG, its answer
+// What PowerPoint's document windows answer to WM_GETOBJECT with OBJID_NATIVEOM, each asked on
+// its own: every window of class "mdiClass" and of "paneClassDC" among the frame's descendants
+// (the class names reported for its versions; the system documents the message, not which of
+// PowerPoint's windows answer it), asked with SendMessageTimeout and SMTO_ABORTIFHUNG, its answer
 // turned into IDispatch by ObjectFromLresult, and that object's Application.
 struct DocumentWindowAnswer {
-    std::string text;                     // for the report; starts "no document window" if none
+    std::string className;
+    // For the report: "\"mdiClass\" 0x000A04F2: ..." or "\"paneClassDC\": none among ...".
+    std::string text;
     platform::AutomationRef application;  // the object's Application, when it answered
 };
 
-// `known`, when there is one, is the application found otherwise: the answer says whether the
-// document window's is the same object.
-DocumentWindowAnswer askDocumentWindow(HWND frame, const platform::AutomationRef& known);
+// One answer a window, and one for a class without any. `known`, when there is one, is the
+// application found otherwise: an answer says whether its object is the same.
+std::vector<DocumentWindowAnswer> askDocumentWindows(HWND frame,
+                                                     const platform::AutomationRef& known);
+
+// The first answer whose Application works; null when none does.
+platform::AutomationRef firstApplication(const std::vector<DocumentWindowAnswer>& answers);
 
 }  // namespace fieldcheck

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/elapsed.h"
+#include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/slide_show.h"
 
 namespace fieldcheck {
@@ -74,9 +75,13 @@ std::vector<std::string> endSession(Session& session) {
             PostMessageW(frame, WM_CLOSE, 0, 0);
             done.push_back("closed PowerPoint's window (WM_CLOSE), as its user closes it");
         }
-    if (session.powerPoint.waitForExit(ExitWait))
+    const std::chrono::milliseconds wait = cleanupWait(ExitWait);
+    if (session.powerPoint.waitForExit(wait))
         done.push_back("PowerPoint ended " + milliseconds(msSince(asked)) +
                        " after it was asked to");
+    else if (closing())
+        done.push_back("PowerPoint was asked to end; the console's close left " +
+                       milliseconds(static_cast<double>(wait.count())) + " to see it end");
     else
         done.push_back("PowerPoint still runs " + std::to_string(ExitWait.count()) +
                        " s later: close it by hand (the check left nothing of yours in it)");

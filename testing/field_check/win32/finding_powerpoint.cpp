@@ -1,6 +1,7 @@
 // Finding PowerPoint as a presenter starts it: when its frame appears, when the running-object
 // table offers it with the focus left on it and after the focus left it once, and whether its
 // document window hands out its object model; then the check's own deck, made through it.
+#include <algorithm>
 #include <chrono>
 
 #include "platform/errors.h"
@@ -58,6 +59,22 @@ TableWatch watchTable(DWORD powerPoint) {
     }
 }
 
+// The classes of the windows whose object model worked, "\"paneClassDC\"" or "\"paneClassDC\"
+// and \"mdiClass\""; empty when none did.
+std::string classesAnswering(const std::vector<DocumentWindowAnswer>& atStart,
+                             const std::vector<DocumentWindowAnswer>& withDeck) {
+    std::vector<std::string> classes;
+    for (const auto* answers : {&atStart, &withDeck})
+        for (const DocumentWindowAnswer& answer : *answers)
+            if (answer.application &&
+                std::find(classes.begin(), classes.end(), answer.className) == classes.end())
+                classes.push_back(answer.className);
+    std::string text;
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        text += (i == 0 ? "\"" : " and \"") + classes[i] + "\"";
+    return text;
+}
+
 std::string foregroundText(const TableWatch& watch) {
     return "PowerPoint's window was in the foreground at " +
            std::to_string(watch.powerPointInFront) + " of " + std::to_string(watch.looks) +
@@ -103,8 +120,10 @@ void findingPowerPoint(Session& session, Row& row) {
             : "not offered by the running-object table within " +
                   std::to_string(TableWait.count()) + " s while the focus stayed (" +
                   foregroundText(staying) + "; " + staying.failure + ")");
-    const DocumentWindowAnswer atStart = askDocumentWindow(frame, staying.application);
-    row.answers.push_back("before any deck: " + atStart.text);
+    const std::vector<DocumentWindowAnswer> atStart =
+        askDocumentWindows(frame, staying.application);
+    for (const DocumentWindowAnswer& answer : atStart)
+        row.answers.push_back("before any deck: " + answer.text);
 
     TableWatch afterFocus;
     if (!offeredAtOnce && !interrupted()) {
@@ -133,8 +152,8 @@ void findingPowerPoint(Session& session, Row& row) {
 
     session.application = offeredAtOnce ? staying.application : afterFocus.application;
     session.foundBy = "the running-object table";
-    if (!session.application && atStart.application) {
-        session.application = atStart.application;
+    if (!session.application && firstApplication(atStart)) {
+        session.application = firstApplication(atStart);
         session.foundBy = "the document window's object model";
     }
     if (!session.application) {
@@ -172,9 +191,10 @@ void findingPowerPoint(Session& session, Row& row) {
         }
     }
     if (!session.deck) row.answers.push_back("making the check's deck failed: " + failure);
-    const DocumentWindowAnswer withDeck = askDocumentWindow(
+    const std::vector<DocumentWindowAnswer> withDeck = askDocumentWindows(
         frame, session.foundBy == "the running-object table" ? session.application : nullptr);
-    row.answers.push_back("with the deck open: " + withDeck.text);
+    for (const DocumentWindowAnswer& answer : withDeck)
+        row.answers.push_back("with the deck open: " + answer.text);
 
     if (offeredAtOnce)
         row.meaning.push_back(
@@ -190,14 +210,15 @@ void findingPowerPoint(Session& session, Row& row) {
             "PowerPoint was not offered by the running-object table at all "
             "here; the check reached it through " +
             session.foundBy);
-    if (withDeck.application || atStart.application)
+    const std::string answering = classesAnswering(atStart, withDeck);
+    if (!answering.empty())
         row.meaning.push_back(
-            "its document window hands out the object model (OBJID_NATIVEOM), "
-            "and its Application works: a way to PowerPoint that needs no "
+            "its document window hands out the object model (OBJID_NATIVEOM) as " + answering +
+            ", and its Application works: a way to PowerPoint that needs no "
             "entry in the table");
     else
         row.meaning.push_back(
-            "its document window gave no working object model here: only the "
+            "no document window gave a working object model here: only the "
             "running-object table leads to PowerPoint");
 }
 

@@ -25,6 +25,7 @@
 #include "testing/field_check/win32/console.h"
 #include "testing/field_check/win32/counting_filter.h"
 #include "testing/field_check/win32/ending.h"
+#include "testing/field_check/win32/hidden_folders.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/powerpoint_location.h"
 #include "testing/field_check/win32/product_parts.h"
@@ -37,13 +38,23 @@ namespace {
 
 constexpr int Done = 0, CouldNotStart = 1, Interrupted = 2, PowerPointRuns = 3;
 
-const char* const Introduction =
-    "Vantrel field check " VT_VERSION
-    "\n"
-    "It starts PowerPoint, makes two small decks of its own and asks seven questions of "
-    "PowerPoint and Windows on Vantrel's behalf; then it closes its decks without saving and "
-    "quits the PowerPoint it started. It takes a few minutes: please leave the mouse and the "
-    "keyboard alone meanwhile, and open no file. Ctrl+C stops it (it cleans up first).\n\n";
+// What the check does, as its console and its report say it.
+std::string whatItDoes() {
+    return "It starts PowerPoint, makes two small decks of its own and asks " +
+           std::to_string(std::size(Questions)) +
+           " questions of PowerPoint and Windows on Vantrel's behalf; then it closes its decks "
+           "without saving and quits the PowerPoint it started. It also starts the Vantrel.exe "
+           "beside it once, which reads your settings and, as it always does, makes the folder "
+           "Documents\\Vantrel if it is not there; the check itself saves nothing in your "
+           "folders but its report, beside it.";
+}
+
+std::string introduction() {
+    return "Vantrel field check " VT_VERSION "\n" + whatItDoes() +
+           " It takes a few minutes: please leave the mouse and the keyboard alone meanwhile, "
+           "and open no file. Ctrl+C, or closing this window, stops it (it cleans up "
+           "first).\n\n";
+}
 
 std::filesystem::path checkFolder() {
     std::wstring exe(32768, L'\0');
@@ -78,7 +89,7 @@ void ask(Session& session, const Question& question, std::size_t number, Row& ro
 }
 
 int run() {
-    print(Introduction);
+    print(introduction());
     const std::filesystem::path folder = checkFolder();
     win32::com::ComApartment apartment;
     Microsoft::WRL::ComPtr<CountingFilter> filter;
@@ -100,6 +111,8 @@ int run() {
     }
 
     Report report;
+    report.hidden = hiddenFolders(folder);
+    report.introduction = whatItDoes();
     report.facts = {{"Date", utcNow()}, {"Field check", VT_VERSION}, {"Windows", windowsVersion()}};
     const auto started = std::chrono::steady_clock::now();
     ProductParts parts;
@@ -143,9 +156,10 @@ int run() {
     report.afterwards = endSession(session);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    report.facts.push_back({"Run",
-                            (stopped ? "interrupted (Ctrl+C) after " : "took ") +
-                                std::to_string(static_cast<int>(seconds)) + " s"});
+    const char* const how = closing() ? "interrupted (its console closed) after "
+                            : stopped ? "interrupted (Ctrl+C) after "
+                                      : "took ";
+    report.facts.push_back({"Run", how + std::to_string(static_cast<int>(seconds)) + " s"});
 
     const std::string text = markdown(report);
     print("\n" + text + "\n");

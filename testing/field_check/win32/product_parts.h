@@ -54,6 +54,8 @@ public:
     // ticks are Timer2Timer's.
     StatusPoll newPoll();
     FrameSizer& sizer() { return sizer_; }
+    // The window system the parts look for PowerPoint's frame through.
+    platform::WindowSystem& windows() { return windows_; }
     // What the parts traced since this was last asked.
     std::vector<std::string> traced() { return trace_.take(); }
 

@@ -19,6 +19,7 @@ void busyWithADialog(Session& session, Row& row);
 void sizing(Session& session, Row& row);
 void speed(Session& session, Row& row);
 void vantrelItself(Session& session, Row& row);
+void showInAWindow(Session& session, Row& row);
 
 // In the order they are asked: the first starts PowerPoint and reaches it.
 const Question Questions[] = {
@@ -29,6 +30,7 @@ const Question Questions[] = {
     {"Sizing", &sizing},
     {"Speed", &speed},
     {"Vantrel itself", &vantrelItself},
+    {"A show in a window", &showInAWindow},
 };
 
 // Whether PowerPoint's objects and the check's deck were reached; if not, the row says that the

@@ -41,14 +41,14 @@ void twoPresentations(Session& session, Row& row) {
         "shows");
     const ShowState secondBefore = showOf(second);
     const PressOutcome press =
-        pressAndLook(app, first, [&] { return session.parts.press(app, true); });
+        pressAndLook(session, first, [&] { return session.parts.press(app, true); });
     const ShowState secondAfter = showOf(second);
     row.answers.push_back("first deck: " + press.text("next"));
     row.answers.push_back("second deck: " + secondBefore.text() + " before, " + secondAfter.text() +
                           " after");
 
-    const bool firstStepped = press.after.slide && *press.after.slide == StartSlide + 1;
-    const bool firstStayed = press.after.slide && *press.after.slide == StartSlide;
+    const bool firstStepped = press.steadyAt(StartSlide + 1);
+    const bool firstStayed = press.steadyAt(StartSlide);
     if (active == secondName && firstStayed && secondAfter.slide)
         row.meaning.push_back(
             "ActivePresentation follows the editor, not the running show: a "

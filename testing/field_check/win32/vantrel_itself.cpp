@@ -1,10 +1,13 @@
 // Vantrel itself: the Vantrel.exe beside the check, started by it beside the PowerPoint it
 // started, with the user's own settings as Vantrel always reads them (the check changes none and
-// saves nothing in it): its status line, its two hotkeys pressed through the system's input with
-// the show in front, and PowerPoint's frame three seconds after Vantrel came up. WM_CLOSE ends it.
+// saves nothing in it; Vantrel makes the folder Documents\Vantrel where it is not, as always):
+// its status line, its two hotkeys pressed through the system's input with the show in front,
+// PowerPoint's frame three seconds after Vantrel came up, and a press from another program's
+// window with no show running (foreground_press.h). WM_CLOSE ends it.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -16,6 +19,7 @@
 #include "platform/win32/handles.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/elapsed.h"
+#include "testing/field_check/win32/foreground_press.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
@@ -120,13 +124,15 @@ std::string pressAndWatch(const Combination& combination, const platform::Automa
 std::string endVantrel(probe::ProgramProcess& vantrel) {
     HWND window = reinterpret_cast<HWND>(vantrel.waitForWindow("TForm1", 0ms));
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
-    const Clock::time_point closing = Clock::now();
-    if (window && vantrel.waitForExit(EndWait))
-        return "Vantrel ended " + milliseconds(msSince(closing)) + " after WM_CLOSE";
+    const Clock::time_point asked = Clock::now();
+    const std::chrono::milliseconds wait = cleanupWait(EndWait);
+    if (window && vantrel.waitForExit(wait))
+        return "Vantrel ended " + milliseconds(msSince(asked)) + " after WM_CLOSE";
     vantrel.kill();
-    return window ? "Vantrel did not end within " + std::to_string(EndWait.count()) +
-                        " s of WM_CLOSE: the check ended it"
-                  : "Vantrel's window was gone: the check ended it";
+    return window
+               ? "Vantrel did not end within " + milliseconds(static_cast<double>(wait.count())) +
+                     " of WM_CLOSE: the check ended it"
+               : "Vantrel's window was gone: the check ended it";
 }
 
 }  // namespace
@@ -221,6 +227,20 @@ void vantrelItself(Session& session, Row& row) {
     row.answers.push_back("PowerPoint's frame " + std::to_string(SizedAfter.count()) +
                           " s after Vantrel's start: " + rectText(sized));
 
+    std::optional<ForegroundPress> fromAnother;
+    if (fields.size() >= 2 && !interrupted()) {
+        row.done.push_back(
+            "ended the show (View.Exit), brought a window of the check's own to the front with "
+            "the keyboard, as a presenter works in another program, and pressed Vantrel's next "
+            "hotkey, which starts the show");
+        endShow(session.deck);
+        waitFor([&] { return !showOf(session.deck).slide; }, StepWait);
+        const Combination next = combinationOf(fields[0]);
+        fromAnother = pressFromAnotherWindow(
+            session, next.name(), static_cast<int>(next.modifiers), next.key);
+        row.answers.push_back(fromAnother->answer);
+    }
+
     row.done.push_back("ended Vantrel with WM_CLOSE to its main window (\"TForm1\")");
     row.meaning.push_back(found ? "Vantrel found the PowerPoint the check started and showed it"
                                 : "Vantrel did not show PowerPoint as found within " +
@@ -234,6 +254,7 @@ void vantrelItself(Session& session, Row& row) {
         row.meaning.push_back(
             "its hotkeys did not step the show one slide each way" +
             std::string(inFront ? "" : " (the foreground was refused to the show)"));
+    if (fromAnother) row.meaning.push_back(fromAnother->meaning);
     const bool autoResize = resizing == "Auto resize is ON";
     if (autoResize && std::to_string(sized.width()) == width &&
         std::to_string(sized.height()) == height)

@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 
 #include "platform/win32/text.h"
+#include "testing/field_check/report/figures.h"
 
 namespace fieldcheck {
 namespace {
@@ -42,6 +43,12 @@ BOOL CALLBACK matchModal(HWND window, LPARAM search) {
     return FALSE;
 }
 
+BOOL CALLBACK collectShown(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<std::pair<DWORD, std::vector<HWND>>*>(search);
+    if (processOf(window) == s->first && IsWindowVisible(window)) s->second.push_back(window);
+    return TRUE;
+}
+
 BOOL CALLBACK collectClass(HWND window, LPARAM search) {
     auto* s = reinterpret_cast<std::pair<std::wstring, std::vector<HWND>>*>(search);
     if (isClass(window, s->first)) s->second.push_back(window);
@@ -66,6 +73,17 @@ HWND topLevelWindowOf(DWORD processId, const wchar_t* className) {
     Search search{processId, className, nullptr, nullptr};
     EnumWindows(&matchClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::vector<HWND> topLevelWindowsOf(DWORD processId) {
+    std::pair<DWORD, std::vector<HWND>> search{processId, {}};
+    EnumWindows(&collectShown, reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+std::string windowText(HWND window) {
+    return hexText(reinterpret_cast<std::uintptr_t>(window)) + " \"" + classOf(window) + "\" \"" +
+           textOf(window) + "\"";
 }
 
 std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className) {

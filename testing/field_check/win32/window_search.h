@@ -12,6 +12,11 @@ namespace fieldcheck {
 
 // The first top-level window of the process with this class, shown or not; null if none.
 HWND topLevelWindowOf(DWORD processId, const wchar_t* className);
+// The visible top-level windows of the process, in the system's z order (the top first).
+std::vector<HWND> topLevelWindowsOf(DWORD processId);
+// "0x000A04F2 \"screenClass\" \"PowerPoint Slide Show - Presentation1\"": a window as the
+// report names it.
+std::string windowText(HWND window);
 // Every descendant of the window with this class, in the order the system lists them.
 std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className);
 // A modal window the process shows now: a visible top-level window of the dialog class, else a

@@ -162,20 +162,27 @@ void PrintTo(const HostCase& c, std::ostream* out) { *out << c.name; }
 
 class ThrowawayMachine : public testing::TestWithParam<HostCase> {};
 
-TEST_P(ThrowawayMachine, IsWineCiOrTheUsersChoice) {
+TEST_P(ThrowawayMachine, IsWineAHostedRunnerOrTheUsersChoice) {
     EXPECT_EQ(probe::throwawayMachine(GetParam().host), GetParam().throwaway);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, ThrowawayMachine,
-                         testing::Values(HostCase{"AUsersPc", {false, "", ""}, false},
-                                         HostCase{"Wine", {true, "", ""}, true},
-                                         HostCase{"ARunner", {false, "true", ""}, true},
-                                         HostCase{"ARunnerInCapitals", {false, "TRUE", ""}, true},
-                                         HostCase{
-                                             "CiSetToSomethingElse", {false, "false", ""}, false},
-                                         HostCase{"TheUsersChoice", {false, "", "1"}, true},
-                                         HostCase{"AChoiceNotMade", {false, "", "0"}, false}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, ThrowawayMachine,
+    testing::Values(HostCase{"AUsersPc", {false, "", "", ""}, false},
+                    HostCase{"Wine", {true, "", "", ""}, true},
+                    HostCase{"AHostedRunner", {false, "true", "", "github-hosted"}, true},
+                    HostCase{"InCapitals", {false, "TRUE", "", "github-hosted"}, true},
+                    // GitHub sets CI on every runner; one registered by its owner may be
+                    // that person's own PC.
+                    HostCase{"CiAlone", {false, "true", "", ""}, false},
+                    HostCase{"ASelfHostedRunner", {false, "true", "", "self-hosted"}, false},
+                    HostCase{"HostedWithoutCi", {false, "", "", "github-hosted"}, false},
+                    HostCase{"CiSetToSomethingElse", {false, "false", "", "github-hosted"}, false},
+                    HostCase{
+                        "ASelfHostedRunnerByChoice", {false, "true", "1", "self-hosted"}, true},
+                    HostCase{"TheUsersChoice", {false, "", "1", ""}, true},
+                    HostCase{"AChoiceNotMade", {false, "", "0", ""}, false}),
+    caseName);
 
 // Each test changes the user's Documents folder, or runs a child that does: only on a throwaway
 // machine.
@@ -233,6 +240,7 @@ TEST_F(DocumentsFolderTest, ListingTheTestsRedirectsNothingWhereRunningThemDoes)
 TEST_F(DocumentsFolderTest, OffAThrowawayMachineTheTestsSkipWithTheirReasonAndRedirectNothing) {
     const EnvironmentChange windowsHost({{L"VANTREL_TESTS_AS_WINDOWS_HOST", L"1"},
                                          {L"CI", std::nullopt},
+                                         {L"RUNNER_ENVIRONMENT", std::nullopt},
                                          {L"VANTREL_TESTS_REDIRECT_DOCUMENTS", std::nullopt}});
     const ShellFoldersWatch watch;
     const ChildRun run = runChild({});
