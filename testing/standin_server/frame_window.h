@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
 #include "testing/standin/powerpoint_model.h"
 #include "testing/standin_server/native_object_answers.h"
 #include "testing/standin_server/server_options.h"
@@ -57,7 +58,8 @@ public:
     // From any thread; the window shows it when its thread next runs.
     void show(const FrameView& view);
     // The window's thread stops delivering messages this long, as a program whose window thread
-    // is busy: a message sent to the window from elsewhere waits meanwhile.
+    // is busy: a message sent to the window from elsewhere waits meanwhile. Returns once the
+    // thread has begun the hang, so that nothing sent to the window after the call comes first.
     void hang(std::chrono::milliseconds duration);
     void maximise();
     void restore();
@@ -77,6 +79,7 @@ private:
     HWND window_ = nullptr;
     HWND document_ = nullptr;
     bool left_ = false;  // the window's thread's own
+    win32::KernelHandle hangBegun_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     std::thread thread_;
 
     std::mutex viewLock_;
