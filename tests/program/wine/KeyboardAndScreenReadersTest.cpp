@@ -145,8 +145,11 @@ TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox
         },
         ProgramLimit));
     probe::setClipboardText("");
+    const unsigned long changes = probe::clipboardChanges();
     probe::pressKeys(Ctrl, 'C');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::clipboardText() == "1188"; }, ProgramLimit));
+    EXPECT_TRUE(probe::waitUntil(
+        [&] { return probe::clipboardChanges() != changes && probe::clipboardText() == "1188"; },
+        ProgramLimit));
     probe::pressKeys(Ctrl, 'X');
     EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width).empty(); }, ProgramLimit));
     probe::pressKeys(Ctrl, 'Z');
