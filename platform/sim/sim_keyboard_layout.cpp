@@ -22,6 +22,18 @@ std::string base(std::uint16_t key, bool shift) {
     }
 }
 
+// With Ctrl and without Alt, on both layouts: a letter types its control character (Ctrl+A
+// U+0001), Enter a line feed, and Backspace DEL (U+007F), which Windows' United States layout
+// is known to type (not checked here; Wine's types a backspace).
+std::string withCtrl(std::uint16_t key) {
+    if (key >= 'A' && key <= 'Z') return {static_cast<char>(key - 'A' + 1)};
+    switch (key) {
+        case 0x08: return "\x7f";
+        case 0x0D: return "\n";
+        default: return {};
+    }
+}
+
 // Polish (programmer's): the letters of AltGr, small and capital.
 struct AltGrLetter {
     char key;
@@ -56,8 +68,7 @@ std::string SimKeyboardLayout::typedText(RegistrationModifiers modifiers, std::u
     const bool ctrl = has(modifiers, RegistrationModifiers::Ctrl);
     const bool alt = has(modifiers, RegistrationModifiers::Alt);
     if (ctrl && alt) return layout_ == Layout::PolishProgrammers ? altGr(key, shift) : "";
-    // Ctrl with a letter types its control character (Ctrl+A U+0001), and nothing otherwise.
-    if (ctrl) return key >= 'A' && key <= 'Z' ? std::string{static_cast<char>(key - 'A' + 1)} : "";
+    if (ctrl) return withCtrl(key);
     // Alt alone changes nothing in the translation: the system sends it as a menu key.
     return base(key, shift);
 }

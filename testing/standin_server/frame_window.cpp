@@ -21,6 +21,8 @@ constexpr wchar_t className[] = L"pptFrameClass";
 // Posted to the window by the other threads.
 constexpr UINT viewMessage = WM_APP + 1;
 constexpr UINT hangMessage = WM_APP + 2;  // wParam: milliseconds
+// Only a frame thread that stopped for good takes longer to begin a hang.
+constexpr DWORD HangStartLimitMs = 20000;
 constexpr UINT showMessage = WM_APP + 3;  // wParam: the SW_ command
 constexpr UINT destroyMessage = WM_APP + 4;
 
@@ -190,6 +192,8 @@ void FrameWindow::show(const FrameView& view) {
 
 void FrameWindow::hang(std::chrono::milliseconds duration) {
     PostMessageW(window_, hangMessage, static_cast<WPARAM>(duration.count()), 0);
+    // The thread takes the request in its turn, after any message sent to it meanwhile.
+    WaitForSingleObject(hangBegun_.get(), HangStartLimitMs);
 }
 
 void FrameWindow::maximise() { PostMessageW(window_, showMessage, SW_MAXIMIZE, 0); }
@@ -256,7 +260,10 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return DefWindowProcW(window_, message, wParam, lParam);
         case viewMessage: apply(); return 0;
-        case hangMessage: Sleep(static_cast<DWORD>(wParam)); return 0;
+        case hangMessage:
+            SetEvent(hangBegun_.get());
+            Sleep(static_cast<DWORD>(wParam));
+            return 0;
         case showMessage: ShowWindow(window_, static_cast<int>(wParam)); return 0;
         case destroyMessage: DestroyWindow(window_); return 0;
         case standInQuitMessage: PostThreadMessageW(serverThread_, quitMessage, 0, 0); return 0;

@@ -64,7 +64,8 @@ public:
     // From any thread; the window shows it when its thread next runs.
     void show(const FrameView& view);
     // The window's thread stops delivering messages this long, as a program whose window thread
-    // is busy: a message sent to the window from elsewhere waits meanwhile.
+    // is busy: a message sent to the window from elsewhere waits meanwhile. Returns once the
+    // thread has begun the hang, so that nothing sent to the window after the call comes first.
     void hang(std::chrono::milliseconds duration);
     void maximise();
     void restore();
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<NativeObjectAnswers> answers_;
     bool left_ = false;
     win32::KernelHandle ended_;  // set once the window's thread has ended its apartment
+    win32::KernelHandle hangBegun_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     std::thread thread_;
 
     std::mutex viewLock_;

@@ -36,7 +36,8 @@ public:
     void hang(std::chrono::milliseconds duration) const;
     // For this long PowerPoint's calls are turned away as by an open modal dialog.
     void beBusy(std::chrono::milliseconds duration) const;
-    // The frame's thread stops delivering its messages this long; the calls go on.
+    // The frame's thread stops delivering its messages this long, from before the call returns;
+    // the calls go on.
     void hangFrame(std::chrono::milliseconds duration) const;
     // The next lookup of a name (GetIDsOfNames) blocks this long, as hang() does the call.
     void hangLookup(std::chrono::milliseconds duration) const;

@@ -177,12 +177,16 @@ bool restoreDocumentsFolder() {
         removeBackup();  // begun and never finished: nothing was redirected
         return false;
     }
-    const bool redirected =
-        insideFolder(pathOf(readValue(UserShellFolders, ValueName)), redirectedInto) ||
-        insideFolder(pathOf(readValue(ShellFolders, ValueName)), redirectedInto);
-    if (redirected) writeValues(values);
+    // Each value by itself: one that leads elsewhere now was chosen since, by the user or by
+    // the system following the user's choice, and stays.
+    bool putBack = false;
+    for (std::size_t i = 0; i < std::size(Keys); ++i) {
+        if (!insideFolder(pathOf(readValue(Keys[i], ValueName)), redirectedInto)) continue;
+        writeValue(Keys[i], ValueName, values[i]);
+        putBack = true;
+    }
     removeBackup();
-    return redirected;
+    return putBack;
 }
 
 }  // namespace probe

@@ -31,8 +31,9 @@ private:
 
 // Puts back the user's Documents folder that a killed run left pointing into its scratch
 // folder, from the values it saved, and removes the saved copy; also when that run's build tree
-// is gone. False when there was nothing to put back. A saved copy whose redirect is no longer in
-// place (the user chose another folder since) is removed without touching the folder.
+// is gone. False when there was nothing to put back. Only a value that still leads into that
+// scratch folder is put back: one that leads elsewhere (the user chose another folder since)
+// stays as it is.
 bool restoreDocumentsFolder();
 
 }  // namespace probe

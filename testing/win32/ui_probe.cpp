@@ -277,6 +277,8 @@ std::string clipboardText() {
     return text;
 }
 
+unsigned long clipboardChanges() { return GetClipboardSequenceNumber(); }
+
 void setClipboardText(const std::string& text) {
     const std::wstring wide = win32::widen(text);
     if (!OpenClipboard(nullptr)) throw platform::Error("the clipboard cannot be opened");

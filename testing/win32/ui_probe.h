@@ -93,9 +93,13 @@ bool notificationIconShown(Window window, unsigned id);
 bool removeNotificationIcon(Window window, unsigned id);
 void broadcastTaskbarCreated();
 
-// The clipboard's text; empty when it holds none.
+// The clipboard's text; empty when it holds none, or when another program has it open.
 std::string clipboardText();
 void setClipboardText(const std::string& text);
+// How often the clipboard has changed (GetClipboardSequenceNumber); asking leaves it closed. A
+// copy fails while another program has the clipboard open, so a test that waits for one looks at
+// the clipboard only once this has changed.
+unsigned long clipboardChanges();
 
 // The screen pixel's colour as 0xRRGGBB.
 platform::Colour screenPixel(int x, int y);

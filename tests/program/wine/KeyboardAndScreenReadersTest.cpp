@@ -33,7 +33,7 @@ protected:
 
     void startVantrel() {
         app = std::make_unique<VantrelApp>();
-        ASSERT_TRUE(app->waitForText(FoundLine, 3s));
+        ASSERT_TRUE(app->waitForText(FoundLine));
         width = app->controlOfClass("Edit", "1188");
         height = app->controlOfClass("Edit", "720");
         ASSERT_NE(width, 0u);
@@ -43,7 +43,7 @@ protected:
             GTEST_SKIP() << probe::skip::Foreground
                          << "the desktop refused the foreground to the test: the keys pressed "
                             "would not reach Vantrel";
-        ASSERT_TRUE(probe::waitUntil([&] { return focused() != 0; }, 3s));
+        ASSERT_TRUE(probe::waitUntil([&] { return focused() != 0; }, ProgramLimit));
     }
 
     probe::Window focused() const { return probe::focusedWindow(app->window()); }
@@ -52,7 +52,7 @@ protected:
     probe::Window pressForFocus(int modifiers, unsigned short key) {
         const probe::Window before = focused();
         probe::pressKeys(modifiers, key);
-        probe::waitUntil([&] { return focused() != before; }, 2s);
+        probe::waitUntil([&] { return focused() != before; }, ProgramLimit);
         return focused();
     }
 
@@ -135,7 +135,7 @@ TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox
     // Off, so that a size left invalid on the way is not reported by the timer.
     probe::click(app->control("Auto resize is ON"));
     ASSERT_TRUE(app->waitForText("Auto resize is OFF"));
-    ASSERT_TRUE(probe::waitUntil([&] { return focused() == width; }, 2s));
+    ASSERT_TRUE(probe::waitUntil([&] { return focused() == width; }, ProgramLimit));
     using Selection = std::pair<int, int>;
 
     probe::pressKeys(Ctrl, 'A');
@@ -143,18 +143,21 @@ TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox
         [&] {
             return probe::editSelection(width) == Selection{0, 4};
         },
-        2s));
+        ProgramLimit));
     probe::setClipboardText("");
+    const unsigned long changes = probe::clipboardChanges();
     probe::pressKeys(Ctrl, 'C');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::clipboardText() == "1188"; }, 2s));
+    EXPECT_TRUE(probe::waitUntil(
+        [&] { return probe::clipboardChanges() != changes && probe::clipboardText() == "1188"; },
+        ProgramLimit));
     probe::pressKeys(Ctrl, 'X');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width).empty(); }, 2s));
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width).empty(); }, ProgramLimit));
     probe::pressKeys(Ctrl, 'Z');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width) == "1188"; }, 2s));
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width) == "1188"; }, ProgramLimit));
     probe::setClipboardText("12a");
     probe::pressKeys(Ctrl, 'A');
     probe::pressKeys(Ctrl, 'V');
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width) == "12a"; }, 2s))
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::windowText(width) == "12a"; }, ProgramLimit))
         << probe::windowText(width);
     EXPECT_TRUE(noBox()) << probe::messageBoxText(app->process().processId());
 
@@ -165,14 +168,11 @@ TEST_F(KeyboardAndScreenReadersTest, TheEditShortcutsWorkInASizeFieldWithoutABox
         [&] {
             return probe::editSelection(width) == Selection{0, 3};
         },
-        2s));
+        ProgramLimit));
 
     // What was pasted is checked where it is used, as typed text is.
     probe::click(app->control("Rightsize now!"));
-    std::string box;
-    EXPECT_TRUE(probe::waitUntil(
-        [&] { return !(box = probe::messageBoxText(app->process().processId())).empty(); }, 3s));
-    EXPECT_EQ(box, "'12a' is not a valid integer value.");
+    EXPECT_EQ(waitForMessageBox(*app), "'12a' is not a valid integer value.");
     EXPECT_TRUE(probe::dismissMessageBox(app->process().processId()));
 }
 

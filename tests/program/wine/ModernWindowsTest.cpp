@@ -56,7 +56,7 @@ TEST_F(ModernWindowsTest, AMinimisedFrameIsNeitherMovedNorCapturedAndIsSizedOnce
     ASSERT_TRUE(probe::isMinimised(ppt.frame()));
     const platform::Rect minimised = ppt.frameRect();
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText("Keynote.pptx (12 slides)", 3s));
+    ASSERT_TRUE(app.waitForText("Keynote.pptx (12 slides)"));
     // The start-up resize and at least one tick of the timer have gone by.
     probe::waitUntil([] { return false; }, 2300ms);
     EXPECT_TRUE(probe::isMinimised(ppt.frame()));

@@ -49,7 +49,8 @@ inline probe::Window sizeSavePicture(const VantrelApp& app,
     return save && probe::rectInParent(save).width() == 18 ? save : 0;
 }
 
-inline std::string waitForMessageBox(VantrelApp& app, std::chrono::milliseconds timeout = 3s) {
+inline std::string waitForMessageBox(VantrelApp& app,
+                                     std::chrono::milliseconds timeout = ProgramLimit) {
     std::string text;
     probe::waitUntil(
         [&] { return !(text = probe::messageBoxText(app.process().processId())).empty(); },
@@ -61,5 +62,5 @@ inline std::string waitForMessageBox(VantrelApp& app, std::chrono::milliseconds 
 inline bool dismissMessageBox(VantrelApp& app) {
     const unsigned long pid = app.process().processId();
     return probe::dismissMessageBox(pid) &&
-           probe::waitUntil([&] { return probe::messageBoxText(pid).empty(); }, 3s);
+           probe::waitUntil([&] { return probe::messageBoxText(pid).empty(); }, ProgramLimit);
 }

@@ -46,8 +46,8 @@ protected:
 TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
     auto ppt = std::make_unique<testsupport::StandInProcess>(standInArgs("Q&A.pptx:12"));
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
-    ASSERT_TRUE(app.waitForText("Q&A.pptx (12 slides)", 2s));
+    ASSERT_TRUE(app.waitForText(FoundLine));
+    ASSERT_TRUE(app.waitForText("Q&A.pptx (12 slides)"));
     const probe::Window footer = app.control("Q&A.pptx (12 slides)");
     EXPECT_NE(probe::styleOf(footer) & 0x80 /* SS_NOPREFIX */, 0u);
     const probe::Window rightsize = app.control("Rightsize now!");
@@ -55,15 +55,15 @@ TEST_F(PowerPointLinkTest, TheStatusFollowsPowerPointComingAndGoing) {
 
     EXPECT_TRUE(ppt->close());  // it ends once Vantrel lets go
     ppt.reset();
-    EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 3s));
-    EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(rightsize); }, 2s));
+    EXPECT_TRUE(app.waitForText("Please start PowerPoint!"));
+    EXPECT_TRUE(probe::waitUntil([&] { return !probe::isVisible(rightsize); }, ProgramLimit));
     EXPECT_EQ(app.control("Please start PowerPoint!"),
               probe::findChildByText(app.window(), "Please start PowerPoint!"));
 
     testsupport::StandInProcess again(standInArgs("Q&A.pptx:12"));
-    EXPECT_TRUE(app.waitForText(FoundLine, 3s));
-    EXPECT_TRUE(app.waitForText("Q&A.pptx (12 slides)", 2s));
-    EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(rightsize); }, 2s));
+    EXPECT_TRUE(app.waitForText(FoundLine));
+    EXPECT_TRUE(app.waitForText("Q&A.pptx (12 slides)"));
+    EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(rightsize); }, ProgramLimit));
     EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
 }
 
@@ -90,7 +90,7 @@ TEST_F(PowerPointLinkTest, HotkeysStepTheShowFromAnotherApplication) {
     testsupport::StandInProcess ppt(standInArgs());
     ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ASSERT_TRUE(app.waitForText(FoundLine));
     if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     ASSERT_EQ(currentSlide(ppt), 1);
 
@@ -115,7 +115,7 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
     testsupport::StandInProcess ppt(standInArgs());
     ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ASSERT_TRUE(app.waitForText(FoundLine));
 
     // Type Ctrl+Alt+M into the next-slide field, as the user does.
     probe::Window field = 0;
@@ -166,7 +166,7 @@ TEST_F(PowerPointLinkTest, ANewCombinationTakesOverAfterSave) {
 TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSilent) {
     auto ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ASSERT_TRUE(app.waitForText(FoundLine));
     EXPECT_TRUE(ppt->close());  // it ends once Vantrel lets go
     ppt.reset();
     probe::pressKeys(CtrlAlt, 'N');
@@ -174,12 +174,12 @@ TEST_F(PowerPointLinkTest, AHotkeyAfterPowerPointClosedLeavesVantrelRunningAndSi
     probe::waitUntil([] { return false; }, 1500ms);
     EXPECT_TRUE(app.process().running());
     EXPECT_EQ(probe::messageBoxText(app.process().processId()), "");
-    EXPECT_TRUE(app.waitForText("Please start PowerPoint!", 2s));
+    EXPECT_TRUE(app.waitForText("Please start PowerPoint!"));
 }
 
 // Office enters the running-object table only once its frame first loses the focus. With
 // Vantrel already running, PowerPoint is started and the focus stays with it: Vantrel finds it
-// through one of its document windows within two seconds, says which once, and a hotkey steps
+// through one of its document windows at its next tick, says which once, and a hotkey steps
 // the show. It is still not in the table afterwards, so the second way it was. The stand-in's
 // document windows answer in each of the ways a window may: only one of the two, or one with
 // an answer that fails.
@@ -219,7 +219,7 @@ class NotYetInTheTable : public PowerPointLinkTest,
 TEST_P(NotYetInTheTable, APowerPointIsFoundThroughItsWindowAndStepped) {
     const probe::DebugOutput output;
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(NotFound, 3s));
+    ASSERT_TRUE(app.waitForText(NotFound));
     std::vector<std::string> args = standInArgs();
     args.push_back("--late-table-entry");
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
@@ -227,11 +227,11 @@ TEST_P(NotYetInTheTable, APowerPointIsFoundThroughItsWindowAndStepped) {
     const auto started = std::chrono::steady_clock::now();
     ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
     if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
-    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 2s))
+    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, ProgramLimit))
         << statusLine(app);
     std::cout << "not yet in the table: Vantrel showed \"Found\" " << msSince(started)
               << " ms after the stand-in was up\n";
-    EXPECT_TRUE(app.waitForText(DeckLine, 2s));
+    EXPECT_TRUE(app.waitForText(DeckLine));
 
     ppt.clearLog();
     probe::pressKeys(CtrlAlt, 'N');
@@ -263,7 +263,7 @@ TEST_F(PowerPointLinkTest, WhatItLetsPassGoesToTheDebugOutputALastingFailureOnce
                                      "--rect",
                                      "60,40,800,600"});
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(NotFound, 3s));
+    ASSERT_TRUE(app.waitForText(NotFound));
     probe::waitUntil([] { return false; }, 3s);  // three more ticks that fail alike
     std::vector<std::string> ticks;
     for (const std::string& line : output.linesOf(app.process().processId()))

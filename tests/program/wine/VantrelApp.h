@@ -20,6 +20,16 @@
 
 using namespace std::chrono_literals;
 
+// The limit of a wait for the program to handle what a test did (a key, a click) or for a status
+// tick to show what PowerPoint now is. Its thread takes input only between the calls of a tick,
+// each a round trip to another process: a tick that takes 15 ms on an idle machine took 0.15 to
+// 0.95 s under Wine with the two cores of the test busy building, a key pressed meanwhile
+// waited as long, and the first tick, a second after the start, showed "Found" up to 2.2 s
+// after the window appeared. Only a program that stopped answering, or that never sees
+// PowerPoint, takes this long; how soon it answers is for tools/bench to measure (the press,
+// the tick, the start), not for a test to bound.
+constexpr auto ProgramLimit = 20s;
+
 // The real Vantrel.exe, started for one test and found by its window. It reads and writes the
 // settings in the Documents folder, so it starts only while that is the run's own: a test that
 // did not make sure of it fails here, before the program touches the user's folder.
@@ -48,7 +58,8 @@ public:
         return probe::findChildByClassAndText(window_, className, text);
     }
 
-    bool waitForText(const std::string& text, std::chrono::milliseconds timeout = 5s) const {
+    bool waitForText(const std::string& text,
+                     std::chrono::milliseconds timeout = ProgramLimit) const {
         return probe::waitUntil([&] { return probe::findChildByText(window_, text) != 0; },
                                 timeout);
     }

@@ -19,7 +19,7 @@ protected:
     }
 
     bool statusBecomes(const std::string& line) const {
-        return probe::waitUntil([&] { return statusLine(*app) == line; }, 2500ms);
+        return probe::waitUntil([&] { return statusLine(*app) == line; }, ProgramLimit);
     }
 
     // The hotkeys reach the slide commands, which must fail without a word; the program answers.
@@ -68,7 +68,7 @@ TEST_F(AutomationFaults, EachFailingNameResetsTheStatusOrSaysBusyAndTheLinesCome
 
         ppt->control()->call("ClearFaults");
         EXPECT_TRUE(statusBecomes(FoundLine)) << statusLine(*app);
-        EXPECT_TRUE(app->waitForText(DeckLine, 2s));
+        EXPECT_TRUE(app->waitForText(DeckLine));
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(AutomationFaults, OddPresentationsShowInTheFooter) {
         SCOPED_TRACE(deck.footer.substr(0, 40));
         ppt->control()->call("OpenPresentation",
                              {Variant::text(deck.name), Variant::integer(deck.slides)});
-        EXPECT_TRUE(app->waitForText(deck.footer, 2500ms));
+        EXPECT_TRUE(app->waitForText(deck.footer));
         EXPECT_EQ(statusLine(*app), FoundLine);
     }
     pressHotkeysAndExpectSilence();

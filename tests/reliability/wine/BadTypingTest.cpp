@@ -15,7 +15,7 @@ protected:
         if (IsSkipped()) return;
         ppt = std::make_unique<testsupport::StandInProcess>(standInArgs());
         app = std::make_unique<VantrelApp>();
-        ASSERT_TRUE(app->waitForText(FoundLine, 3s));
+        ASSERT_TRUE(app->waitForText(FoundLine));
         ASSERT_TRUE(probe::waitUntil([&] { return ppt->frameRect() == SizedFrame; }, 3s));
         width = app->controlOfClass("Edit", "1188");
         ASSERT_NE(width, 0u);

@@ -24,9 +24,9 @@ TEST_F(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusC
         const std::string deck = "Deck " + std::to_string(cycle) + ".pptx";
         testsupport::StandInProcess ppt(standInArgs(deck + ":12"));
         if (cycle % 2) ppt.control()->put("SlideShowRunning", platform::Variant::boolean(true));
-        ASSERT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, 3s))
+        ASSERT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, ProgramLimit))
             << statusLine(app);
-        ASSERT_TRUE(app.waitForText(deck + " (12 slides)", 2s));
+        ASSERT_TRUE(app.waitForText(deck + " (12 slides)"));
 
         // Hotkeys every 50 ms until the kill, so that some kills land inside a slide command.
         const auto killAt =
@@ -40,7 +40,7 @@ TEST_F(PowerPointKilled, FiftyKillsAtRandomMomentsLeaveTheProgramUpAndTheStatusC
         ASSERT_TRUE(probe::answers(app.window(), 3s));
         ASSERT_EQ(probe::messageBoxText(app.process().processId()), "");
     }
-    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == NotFound; }, 3s))
+    EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == NotFound; }, ProgramLimit))
         << statusLine(app);
     EXPECT_EQ(probe::findChildByText(app.window(),
                                      "Deck " + std::to_string(Cycles - 1) + ".pptx (12 slides)"),

@@ -63,7 +63,7 @@ TEST_F(Soak, HandleCountsStayFlatWhilePowerPointChanges) {
     const std::chrono::seconds length = soakLength();
     testsupport::StandInProcess ppt(standInArgs());
     VantrelApp app;
-    ASSERT_TRUE(app.waitForText(FoundLine, 3s));
+    ASSERT_TRUE(app.waitForText(FoundLine));
 
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "platform/automation.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/services/com/call_filter.h"
+#include "platform/win32/services/com/call_waker.h"
 #include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/services/com/message_filter.h"
 #include "platform/win32/services/com/win32_automation.h"
@@ -146,6 +149,102 @@ TEST(CallWaker, WhileALookupWaitsTheFilterIsAskedOverAndOver) {
     EXPECT_GE(waited, 1500ms);
     EXPECT_GE(counting->asked, 3);
     EXPECT_EQ(ppt.callLog(), std::vector<std::string>{"Version"});
+}
+
+// The waker by itself, on a thread of its own that marks its calls as waiting and counts the
+// wake-ups it gets: WM_NULL thread messages. Only a waker that stopped waking makes a count run
+// into this limit.
+constexpr auto WakerFaultLimit = 10s;
+
+int wakeUpsWaiting() {
+    int wakeUps = 0;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        if (!message.hwnd && message.message == WM_NULL) ++wakeUps;
+    return wakeUps;
+}
+
+// Counts wake-ups until `enough` says so, given the count so far.
+int countWakeUps(const std::function<bool(int)>& enough) {
+    int wakeUps = 0;
+    const auto deadline = std::chrono::steady_clock::now() + WakerFaultLimit;
+    while (!enough(wakeUps) && std::chrono::steady_clock::now() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_POSTMESSAGE);
+        wakeUps += wakeUpsWaiting();
+    }
+    return wakeUps;
+}
+
+// Runs the test's calls on a thread of its own with a message queue, so that its waker is the
+// only one there (the test main's apartment has one on this thread).
+void onAThreadOfItsOwn(const std::function<void()>& calls) {
+    std::thread thread([&] {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        calls();
+    });
+    thread.join();
+}
+
+win32::KernelHandle manualResetEvent() {
+    return win32::KernelHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+}
+
+// Once a call ended the waker goes idle, after at most the one wake-up it was about to post, and
+// the next call wakes it again: an end that is not counted would wake the window for ever.
+TEST(CallWaker, GoesQuietOnceTheCallEndsAndWakesTheNextOne) {
+    int whileWaiting = 0, afterTheEnd = 0, forTheNext = 0;
+    bool wentIdle = false;
+    onAThreadOfItsOwn([&] {
+        std::atomic<int> idle{0};
+        const win32::com::CallWaker waker([&] { ++idle; });
+        {
+            const win32::com::CallWaker::Waiting call;
+            whileWaiting = countWakeUps([](int wakeUps) { return wakeUps >= 2; });
+        }
+        const int idleAtTheEnd = idle;
+        afterTheEnd = countWakeUps([&](int wakeUps) { return idle > idleAtTheEnd || wakeUps > 3; });
+        wentIdle = idle > idleAtTheEnd;
+        afterTheEnd += wakeUpsWaiting();  // posted just before it went idle
+        const win32::com::CallWaker::Waiting next;
+        forTheNext = countWakeUps([](int wakeUps) { return wakeUps >= 1; });
+    });
+    EXPECT_EQ(whileWaiting, 2);
+    EXPECT_TRUE(wentIdle);
+    EXPECT_LE(afterTheEnd, 1);
+    EXPECT_EQ(forTheNext, 1);
+}
+
+// A call that begins just as the poster goes idle, after it said so and before it looks for a
+// call: exactly one of the two takes the idle flag back, the wake-up is not left over to end
+// the poster, and this call and the later ones are woken.
+TEST(CallWaker, ACallBegunAsThePosterGoesIdleIsWokenAndSoAreTheLaterOnes) {
+    bool held = false;
+    int first = 0, later = 0;
+    onAThreadOfItsOwn([&] {
+        const win32::KernelHandle atTheRacePoint = manualResetEvent();
+        const win32::KernelHandle begun = manualResetEvent();
+        std::atomic<bool> hold{true};
+        const win32::com::CallWaker waker([&] {
+            if (!hold.exchange(false)) return;
+            SetEvent(atTheRacePoint.get());
+            WaitForSingleObject(begun.get(), static_cast<DWORD>(WakerFaultLimit / 1ms));
+        });
+        held = WaitForSingleObject(atTheRacePoint.get(),
+                                   static_cast<DWORD>(WakerFaultLimit / 1ms)) == WAIT_OBJECT_0;
+        {
+            const win32::com::CallWaker::Waiting call;
+            SetEvent(begun.get());
+            first = countWakeUps([](int wakeUps) { return wakeUps >= 1; });
+        }
+        for (int i = 0; i < 3 && later == i; ++i) {
+            const win32::com::CallWaker::Waiting call;
+            later += countWakeUps([](int wakeUps) { return wakeUps >= 1; });
+        }
+    });
+    ASSERT_TRUE(held);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(later, 3);
 }
 
 }  // namespace

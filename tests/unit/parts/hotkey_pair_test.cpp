@@ -122,6 +122,7 @@ TEST(HotkeyPair, TheNoteNamesEveryRegisteredCombinationThatTypesACharacter) {
          R"(N also types "n" and Shift+P "P" on this keyboard.)"},
         {"the space bar", Us, {0x20, None}, ShiftF5, "Space also types \" \" on this keyboard."},
         {"control characters are commands", Us, {'N', Ctrl}, {'P', Ctrl | Shift}, ""},
+        {"Ctrl+Backspace types DEL, Ctrl+Enter a line feed", Us, {0x08, Ctrl}, {0x0D, Ctrl}, ""},
         {"Enter types a carriage return", Polish, {0x0D, None}, {0x09, None}, ""},
         {"Alt alone makes a menu key", Polish, {'N', Alt}, {'A', Alt | Shift}, ""},
         {"the Windows key is the shell's",

@@ -74,6 +74,12 @@ void restore(const std::vector<Stored>& values) {
     }
 }
 
+// A REG_SZ's bytes, its terminating null included.
+std::vector<BYTE> toBytes(const std::wstring& text) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
+    return {bytes, bytes + (text.size() + 1) * sizeof(wchar_t)};
+}
+
 std::string documentsFolder() { return win32::Win32Shell().documentsFolder(); }
 
 bool savedCopyExists() {
@@ -289,13 +295,48 @@ TEST_F(KilledRun, IsPutBackAfterTheFolderItLedToWasDeleted) {
     EXPECT_FALSE(savedCopyExists());
 }
 
-// The user chose a folder of their own since: that stays, and the old copy goes.
-TEST_F(KilledRun, LeavesAFolderChosenSinceAlone) {
-    restore(before);
-    EXPECT_FALSE(probe::restoreDocumentsFolder());
-    EXPECT_EQ(stored(), before);
+// Since the run was killed, the user chose a folder of their own: in both values, as the
+// shell's own choice of a folder writes them, or so far only in the one the shell reads, the
+// other still the run's.
+struct ChosenSince {
+    const char* name;
+    bool inUserShellFolders, inShellFolders;
+    bool byTheNextRun;  // else by the cleanup
+};
+void PrintTo(const ChosenSince& c, std::ostream* out) { *out << c.name; }
+
+class AFolderChosenSince : public KilledRun, public testing::WithParamInterface<ChosenSince> {
+protected:
+    void TearDown() override {
+        if (!before.empty()) restore(before);
+    }
+};
+
+// What the user chose stays, whoever comes to put the old folder back; only a value still
+// leading into the scratch folder gets the user's old one, and the saved copy goes.
+TEST_P(AFolderChosenSince, StaysWhereTheUserChoseIt) {
+    const ChosenSince& c = GetParam();
+    const Stored chosen{ERROR_SUCCESS, REG_SZ, toBytes(L"C:\\users\\Presenter\\Chosen since")};
+    std::vector<Stored> now = stored(), expected = before;
+    if (c.inUserShellFolders) now[0] = expected[0] = chosen;
+    if (c.inShellFolders) now[1] = expected[1] = chosen;
+    restore(now);
+    if (c.byTheNextRun) {
+        const probe::DocumentsFolderOverride next(probe::scratchFolder() / "next");
+    } else {
+        EXPECT_EQ(probe::restoreDocumentsFolder(), !(c.inUserShellFolders && c.inShellFolders));
+    }
+    EXPECT_EQ(stored(), expected);
     EXPECT_FALSE(savedCopyExists());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    KilledRun, AFolderChosenSince,
+    testing::Values(ChosenSince{"InBothThenTheCleanup", true, true, false},
+                    ChosenSince{"InBothThenTheNextRun", true, true, true},
+                    ChosenSince{"WhereTheShellReadsItThenTheCleanup", true, false, false},
+                    ChosenSince{"WhereTheShellReadsItThenTheNextRun", true, false, true}),
+    caseName);
 
 // What a test may delete: only what lies inside the scratch folder, judged by the path as
 // Windows reads it.

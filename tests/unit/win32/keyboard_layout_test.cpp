@@ -37,6 +37,10 @@ TEST_F(KeyboardLayoutTest, OnTheUnitedStatesLayoutCtrlAltTypesNothingAndABareKey
         {None, 'N', "n"},
         {Shift, 'N', "N"},
         {Ctrl, 'N', "\x0E"},
+        // Windows' United States layout is known to type DEL (U+007F) here; Wine's types a
+        // backspace. Either is a control character, which no note calls typed.
+        {Ctrl, VK_BACK, "\b"},
+        {Ctrl, VK_RETURN, "\n"},
         {None, '7', "7"},
         {Shift, '7', "&"},
         {None, VK_SPACE, " "},

@@ -1,5 +1,7 @@
 #include "platform/win32/services/com/call_waker.h"
 
+#include <utility>
+
 #include "platform/errors.h"
 
 namespace win32::com {
@@ -13,8 +15,11 @@ KernelHandle autoResetEvent() {
 }
 }  // namespace
 
-CallWaker::CallWaker()
-    : thread_(GetCurrentThreadId()), wake_(autoResetEvent()), poster_([this] { run(); }) {
+CallWaker::CallWaker(GoingIdle goingIdle)
+    : thread_(GetCurrentThreadId()),
+      goingIdle_(std::move(goingIdle)),
+      wake_(autoResetEvent()),
+      poster_([this] { run(); }) {
     threadWaker = this;
 }
 
@@ -32,6 +37,7 @@ CallWaker::~CallWaker() {
 // that did sets the event, and the poster waits for exactly that.
 bool CallWaker::idleUntilACallWaits() {
     idle_ = true;
+    if (goingIdle_) goingIdle_();
     if (waiting_ == 0 || !idle_.exchange(false)) WaitForSingleObject(wake_.get(), INFINITE);
     return !ending_;
 }

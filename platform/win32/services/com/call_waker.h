@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <windows.h>
@@ -21,8 +22,13 @@ class CallWaker {
 public:
     static constexpr DWORD periodMs = 250;
 
+    // Runs on the posting thread each time it goes idle, after it said so and before it looks
+    // for a waiting call once more: where a call's start meets the poster's going idle. The
+    // apartment gives none; a test holds the poster there.
+    using GoingIdle = std::function<void()>;
+
     // Wakes the calling thread, the apartment's, for as long as it lives.
-    CallWaker();
+    explicit CallWaker(GoingIdle goingIdle = {});
     // Ends the posting thread and waits for it.
     ~CallWaker();
     CallWaker(const CallWaker&) = delete;
@@ -47,6 +53,7 @@ private:
     bool idleUntilACallWaits();
 
     const DWORD thread_;
+    const GoingIdle goingIdle_;
     std::atomic<int> waiting_{0};
     // Set by the poster as it goes idle; taken back by the call that then wakes it, or by the
     // poster itself when it finds a call waiting after all. Whoever takes it decides who waits.
