@@ -47,6 +47,9 @@ TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
     EXPECT_EQ(probe::versionString(probe::vantrelExe(), "FileVersion"), VT_VERSION);
     EXPECT_EQ(probe::versionString(probe::vantrelExe(), "FileDescription"),
               "Keeps PowerPoint at a chosen size and steps slides by hotkey");
+    // The licence's copyright line (LICENSE) and its name.
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "LegalCopyright"),
+              "Copyright (c) 2026 the Vantrel authors, MIT License");
     EXPECT_EQ(probe::versionString(probe::vantrelExe(), "NoSuchName"), "");
 }
 
