@@ -19,20 +19,22 @@ endif()
 
 # Registers a GoogleTest executable. GTEST_FILTER leaves cases out (a --gtest_filter pattern);
 # FIXTURE names the CTest fixture whose cleanup puts back what a killed case could leave behind
-# (tests/CMakeLists.txt defines them).
+# (tests/CMakeLists.txt defines them); LABELS go on every CTest test it makes (vantrel_exe: the
+# tests that start or read Vantrel.exe, which CI runs again against the release's).
 # Natively (Linux, or a Windows host) each test case is its own CTest test. Under Wine the
 # executable runs once, as every start of a Windows program there costs far more than a case;
 # GROUPS (--gtest_filter patterns) run as entries of their own, each with its own time limit,
 # and the rest as one more.
 function(vt_add_gtest target)
-  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER;FIXTURE" "GROUPS")
+  cmake_parse_arguments(PARSE_ARGV 1 vt "" "GTEST_FILTER;FIXTURE" "GROUPS;LABELS")
   if(CMAKE_CROSSCOMPILING)
     set(fixtures wine_environment ${vt_FIXTURE})
+    set(tests)
     set(rest ${vt_GTEST_FILTER})
     foreach(group IN LISTS vt_GROUPS)
       string(REGEX REPLACE "[^A-Za-z0-9]+" "" name "${group}")
       add_test(NAME ${target}.${name} COMMAND ${target} --gtest_filter=${group})
-      set_tests_properties(${target}.${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+      list(APPEND tests ${target}.${name})
       if(rest MATCHES "-")
         set(rest "${rest}:${group}")
       else()
@@ -44,17 +46,21 @@ function(vt_add_gtest target)
       set(filter --gtest_filter=${rest})
     endif()
     add_test(NAME ${target} COMMAND ${target} ${filter})
-    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+    set_tests_properties(${target} ${tests} PROPERTIES FIXTURES_REQUIRED "${fixtures}"
+                         LABELS "${vt_LABELS}")
   else()
-    set(fixture)
+    set(properties)
     if(vt_FIXTURE)
-      set(fixture PROPERTIES FIXTURES_REQUIRED ${vt_FIXTURE})
+      list(APPEND properties FIXTURES_REQUIRED ${vt_FIXTURE})
+    endif()
+    if(vt_LABELS)
+      list(APPEND properties LABELS ${vt_LABELS})
     endif()
     # A parameterised case is named by its generator; without NO_PRETTY_VALUES CMake would add
     # gtest's printout of the parameter to the name. Listing runs the test program's main, which
     # starts COM first; CTest's 5 s for it is short on a loaded machine.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_FILTER ${vt_GTEST_FILTER} ${fixture})
+                         TEST_FILTER ${vt_GTEST_FILTER} PROPERTIES ${properties})
   endif()
 endfunction()
 

@@ -31,7 +31,7 @@ std::vector<std::string> standInArgs(std::vector<std::string> extra = {}) {
 using ModernWindowsTest = ProgramTest;
 
 TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
-    const std::string manifest = probe::embeddedManifest(VT_VANTREL_EXE);
+    const std::string manifest = probe::embeddedManifest(probe::vantrelExe());
     for (const char* part : {"<dpiAwareness",
                              "PerMonitorV2",
                              "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
@@ -43,12 +43,15 @@ TEST_F(ModernWindowsTest, TheExeCarriesItsManifestAndVersion) {
         "name=\"Vantrel\" version=\"" VT_VERSION "\" processorArchitecture=\"*\"";
     EXPECT_NE(manifest.find(identity), std::string::npos) << identity << " not in:\n" << manifest;
 
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductName"), "Vantrel");
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "ProductVersion"), VT_VERSION);
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileVersion"), VT_VERSION);
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "FileDescription"),
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "ProductName"), "Vantrel");
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "ProductVersion"), VT_VERSION);
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "FileVersion"), VT_VERSION);
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "FileDescription"),
               "Keeps PowerPoint at a chosen size and steps slides by hotkey");
-    EXPECT_EQ(probe::versionString(VT_VANTREL_EXE, "NoSuchName"), "");
+    // The licence's copyright line (LICENSE) and its name.
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "LegalCopyright"),
+              "Copyright (c) 2026 the Vantrel authors, MIT License");
+    EXPECT_EQ(probe::versionString(probe::vantrelExe(), "NoSuchName"), "");
 }
 
 TEST_F(ModernWindowsTest, AMinimisedFrameIsNeitherMovedNorCapturedAndIsSizedOnceRestored) {
@@ -83,7 +86,7 @@ TEST_F(ModernWindowsTest, ASecondStartBringsTheFirstOutOfTheTrayAndEnds) {
     probe::click(app.control("."));
     ASSERT_TRUE(probe::waitUntil([&] { return !probe::isVisible(app.window()); }, 3s));
 
-    probe::ProgramProcess second(VT_VANTREL_EXE);
+    probe::ProgramProcess second(probe::vantrelExe());
     ASSERT_TRUE(second.waitForExit(10s));
     EXPECT_EQ(second.exitCode(), 0u);
     EXPECT_TRUE(probe::waitUntil([&] { return probe::isVisible(app.window()); }, 3s));
@@ -164,7 +167,7 @@ TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnd
     const FormClassWindows windows;
     ASSERT_TRUE(windows.made());
     const auto started = std::chrono::steady_clock::now();
-    probe::ProgramProcess later(VT_VANTREL_EXE);
+    probe::ProgramProcess later(probe::vantrelExe());
     ASSERT_TRUE(probe::waitUntil([&] { return !later.running(); }, 10s))
         << "the start went on as a copy of its own";
     std::cout << "the later start ended after " << msSince(started) << " ms\n";

@@ -1,10 +1,58 @@
+#include <windows.h>
+
+#include "platform/win32/handles.h"
 #include "testing/win32/documents_folder.h"
+#include "testing/win32/host.h"
 #include "testing/win32/scratch.h"
 #include "tests/program/wine/VantrelApp.h"
 
 namespace {
 
 using StartupTest = ProgramTest;
+
+// The file a running process was started from, by its path as the system gives it.
+std::wstring imageOf(unsigned long processId) {
+    const win32::KernelHandle process(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    std::wstring path(MAX_PATH * 4, L'\0');
+    DWORD length = static_cast<DWORD>(path.size());
+    if (!process || !QueryFullProcessImageNameW(process.get(), 0, path.data(), &length)) return {};
+    path.resize(length);
+    return path;
+}
+
+// Two paths name the same file: the same volume and file index, whatever the spelling.
+bool sameFile(const std::wstring& one, const std::wstring& other) {
+    const auto identity = [](const std::wstring& path) {
+        const win32::KernelHandle file =
+            win32::ownFile(CreateFileW(path.c_str(),
+                                       FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr,
+                                       OPEN_EXISTING,
+                                       0,
+                                       nullptr));
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!file || !GetFileInformationByHandle(file.get(), &information)) return std::wstring();
+        return std::to_wstring(information.dwVolumeSerialNumber) + L":" +
+               std::to_wstring(information.nFileIndexHigh) + L":" +
+               std::to_wstring(information.nFileIndexLow);
+    };
+    const std::wstring id = identity(one);
+    return !id.empty() && id == identity(other);
+}
+
+// The run names the exe it tests, VANTREL_TESTS_VANTREL_EXE or else the one this build made,
+// and the program started is that very file, not another copy of it.
+TEST_F(StartupTest, TheProgramStartedIsTheExeTheRunNames) {
+    const std::string named = testsupport::environmentVariable(L"VANTREL_TESTS_VANTREL_EXE");
+    const std::string expected = named.empty() ? VT_VANTREL_EXE : named;
+    VantrelApp app;
+    const std::wstring started = imageOf(app.process().processId());
+    EXPECT_TRUE(sameFile(started, win32::widen(expected)))
+        << "started " << win32::narrow(started) << ", not " << expected;
+    app.exit();
+}
 
 TEST_F(StartupTest, FirstStartShowsTheTitleCreatesTheFolderAndWritesNothing) {
     VantrelApp app;

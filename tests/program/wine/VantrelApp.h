@@ -17,6 +17,7 @@
 #include "testing/win32/skip_reasons.h"
 #include "testing/win32/throwaway_machine.h"
 #include "testing/win32/ui_probe.h"
+#include "testing/win32/vantrel_exe.h"
 
 using namespace std::chrono_literals;
 
@@ -76,7 +77,7 @@ private:
                 "Vantrel is started only while the Documents folder is the "
                 "run's own: " +
                 probe::notThrowawayReason());
-        return VT_VANTREL_EXE;
+        return probe::vantrelExe();
     }
 
     probe::ProgramProcess process_;

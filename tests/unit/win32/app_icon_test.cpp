@@ -1,5 +1,5 @@
-// The notification area's icon, loaded from the built Vantrel.exe as an image resource, through
-// LoadIconMetric: this test program has common controls 6, as Vantrel.exe has them.
+// The notification area's icon, loaded from the Vantrel.exe under test as an image resource,
+// through LoadIconMetric: this test program has common controls 6, as Vantrel.exe has them.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -11,6 +11,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/system_functions.h"
 #include "platform/win32/text.h"
+#include "testing/win32/vantrel_exe.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ TEST(NotificationIcon, ComesFromLoadIconMetricAtTheSmallIconSize) {
     ASSERT_NE(win32::systemFunctions().loadIconMetric, nullptr)
         << "no LoadIconMetric: the test program is without common controls 6";
     const win32::Module vantrel(
-        LoadLibraryExW(win32::widen(VT_VANTREL_EXE).c_str(),
+        LoadLibraryExW(win32::widen(probe::vantrelExe()).c_str(),
                        nullptr,
                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    ASSERT_TRUE(vantrel) << VT_VANTREL_EXE;
+    ASSERT_TRUE(vantrel) << probe::vantrelExe();
     const int small = GetSystemMetrics(SM_CXSMICON);
 
     const win32::Icon scaled = win32::loadIconMetricSmall(vantrel.get());
