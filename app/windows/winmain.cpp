@@ -8,7 +8,7 @@
 #include "platform/single_instance.h"
 #include "platform/win32/services/single_instance.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/trace.h"
+#include "platform/win32/services/win32_trace.h"
 #include "platform/win32/win32_platform.h"
 
 namespace {

@@ -1,20 +1,20 @@
 #pragma once
 #include "platform/platform.h"
-#include "platform/win32/services/application.h"
+#include "platform/win32/services/win32_application.h"
 #include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
-#include "platform/win32/form/form_host.h"
+#include "platform/win32/form/win32_form_host.h"
 #include "platform/win32/services/hotkeys.h"
-#include "platform/win32/services/keyboard_layout.h"
+#include "platform/win32/services/win32_keyboard_layout.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "platform/win32/services/timers.h"
-#include "platform/win32/services/trace.h"
-#include "platform/win32/services/tray.h"
-#include "platform/win32/services/window_message_filter.h"
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_trace.h"
+#include "platform/win32/services/win32_tray.h"
+#include "platform/win32/services/win32_window_message_filter.h"
+#include "platform/win32/services/win32_window_system.h"
 
 namespace win32 {
 

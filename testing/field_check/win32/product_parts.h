@@ -12,7 +12,7 @@
 #include "platform/trace.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_window_system.h"
 #include "powerpoint/CallInFlight.h"
 #include "powerpoint/SlideStepper.h"
 #include "powerpoint/StatusPoll.h"

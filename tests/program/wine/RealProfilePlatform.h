@@ -4,7 +4,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "testing/win32/scratch.h"
 
 // The program on the simulated platform, except that settings files are real files in a scratch

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "testing/win32/documents_folder.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/program_process.h"

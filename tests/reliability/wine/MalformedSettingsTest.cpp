@@ -10,7 +10,7 @@
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "tests/case_names.h"
 #include "tests/reliability/Utf16Bytes.h"
 #include "tests/reliability/wine/ByteText.h"

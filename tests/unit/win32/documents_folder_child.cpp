@@ -3,7 +3,7 @@
 // child and watch what it does to the folder.
 #include <gtest/gtest.h>
 
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "testing/win32/documents_folder.h"
 #include "testing/win32/scratch.h"
 #include "testing/win32/throwaway_machine.h"

@@ -16,7 +16,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "platform/win32/text.h"
 #include "testing/win32/child_process.h"
 #include "testing/win32/documents_folder.h"

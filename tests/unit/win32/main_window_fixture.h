@@ -9,13 +9,13 @@
 
 #include "platform/hotkey_field.h"
 #include "platform/sim/sim_trace.h"
-#include "platform/win32/services/application.h"
-#include "platform/win32/form/form_host.h"
+#include "platform/win32/services/win32_application.h"
+#include "platform/win32/form/win32_form_host.h"
 #include "platform/win32/services/hotkeys.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/text.h"
 #include "platform/win32/services/timers.h"
-#include "platform/win32/services/tray.h"
+#include "platform/win32/services/win32_tray.h"
 #include "testing/win32/message_pump.h"
 
 // The shell's notification area as the tests see it: what the tray told it, and refusals.

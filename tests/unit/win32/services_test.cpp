@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/trace.h"
+#include "platform/win32/services/win32_trace.h"
 #include "testing/win32/debug_output.h"
 #include "testing/win32/message_pump.h"
 #include "testing/win32/scratch.h"

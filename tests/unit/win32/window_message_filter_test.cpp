@@ -4,7 +4,7 @@
 #include "platform/errors.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/services/single_instance.h"
-#include "platform/win32/services/window_message_filter.h"
+#include "platform/win32/services/win32_window_message_filter.h"
 #include "testing/win32/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 

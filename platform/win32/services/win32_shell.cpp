@@ -1,4 +1,4 @@
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 
 #include <windows.h>
 #include <knownfolders.h>

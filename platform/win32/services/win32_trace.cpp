@@ -1,4 +1,4 @@
-#include "platform/win32/services/trace.h"
+#include "platform/win32/services/win32_trace.h"
 
 #include <windows.h>
 

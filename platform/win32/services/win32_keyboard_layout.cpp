@@ -1,4 +1,4 @@
-#include "platform/win32/services/keyboard_layout.h"
+#include "platform/win32/services/win32_keyboard_layout.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/win32/services/window_message_filter.h"
+#include "platform/win32/services/win32_window_message_filter.h"
 
 #include "platform/errors.h"
 #include "platform/win32/fixed_names.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/form/form_host.h"
+#include "platform/win32/form/win32_form_host.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_window_system.h"
 
 #include <string>
 

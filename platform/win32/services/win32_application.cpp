@@ -1,4 +1,4 @@
-#include "platform/win32/services/application.h"
+#include "platform/win32/services/win32_application.h"
 
 #include "platform/win32/services/single_instance.h"
 #include "platform/win32/text.h"

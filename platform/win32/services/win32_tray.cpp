@@ -1,4 +1,4 @@
-#include "platform/win32/services/tray.h"
+#include "platform/win32/services/win32_tray.h"
 
 #include <windowsx.h>
 
