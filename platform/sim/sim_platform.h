@@ -5,7 +5,7 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_form_host.h"
-#include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_hotkey_registrar.h"
 #include "platform/sim/sim_keyboard_layout.h"
 #include "platform/sim/sim_profile.h"
 #include "platform/sim/sim_shell.h"
@@ -35,7 +35,7 @@ public:
     SimProfile& profile() { return profile_; }
     SimAutomation& automation() { return automation_; }
     SimWindowAutomation& windowAutomation() { return windowAutomation_; }
-    SimHotkeys& hotkeys() { return hotkeys_; }
+    SimHotkeyRegistrar& hotkeys() { return hotkeys_; }
     SimClock& clock() { return clock_; }
     SimTray& tray() { return tray_; }
     SimFormHost& host() { return host_; }
@@ -56,7 +56,7 @@ private:
     SimProfile profile_{files_};
     SimAutomation automation_;
     SimWindowAutomation windowAutomation_{windows_};
-    SimHotkeys hotkeys_;
+    SimHotkeyRegistrar hotkeys_;
     SimClock clock_;
     SimTray tray_;
     SimFormHost host_{tray_};

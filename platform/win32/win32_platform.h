@@ -5,7 +5,7 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
 #include "platform/win32/form/win32_form_host.h"
-#include "platform/win32/services/hotkeys.h"
+#include "platform/win32/services/win32_hotkey_registrar.h"
 #include "platform/win32/services/win32_keyboard_layout.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/services/profile.h"
@@ -43,7 +43,7 @@ private:
     Win32Profile profile_;
     com::Win32Automation automation_;
     com::Win32WindowAutomation windowAutomation_;
-    Win32Hotkeys hotkeys_{mainWindow_};
+    Win32HotkeyRegistrar hotkeys_{mainWindow_};
     Win32Timers timers_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};
     Win32KeyboardLayout keyboard_{mainWindow_};

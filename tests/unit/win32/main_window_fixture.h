@@ -11,7 +11,7 @@
 #include "platform/sim/sim_trace.h"
 #include "platform/win32/services/win32_application.h"
 #include "platform/win32/form/win32_form_host.h"
-#include "platform/win32/services/hotkeys.h"
+#include "platform/win32/services/win32_hotkey_registrar.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/text.h"
 #include "platform/win32/services/timers.h"
@@ -118,7 +118,7 @@ protected:
     win32::MainWindow main;
     win32::Win32Application application{main};
     win32::Win32Timers timers{main};
-    win32::Win32Hotkeys hotkeys{main};
+    win32::Win32HotkeyRegistrar hotkeys{main};
     RecordingNotificationArea shell;
     sim::SimTrace trace;
     win32::Win32Tray tray{main, trace, shell};

@@ -5,9 +5,9 @@
 namespace win32 {
 
 // System-wide hotkeys registered on the main window; WM_HOTKEY goes to onHotkey.
-class Win32Hotkeys final : public platform::HotkeyRegistrar, public MessageHandler {
+class Win32HotkeyRegistrar final : public platform::HotkeyRegistrar, public MessageHandler {
 public:
-    explicit Win32Hotkeys(MainWindow& mainWindow);
+    explicit Win32HotkeyRegistrar(MainWindow& mainWindow);
 
     // False as well while the main window does not exist yet.
     bool registerHotkey(int id, platform::RegistrationModifiers modifiers,

@@ -10,9 +10,9 @@ namespace {
 using probe::waitUntil;
 using namespace std::chrono_literals;
 
-class HotkeysTest : public MainWindowFixture {};
+class HotkeyRegistrarTest : public MainWindowFixture {};
 
-TEST_F(HotkeysTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
+TEST_F(HotkeyRegistrarTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
     const platform::RegistrationModifiers CtrlAlt{MOD_CONTROL | MOD_ALT};
     EXPECT_FALSE(hotkeys.registerHotkey(1, CtrlAlt, VK_F11));  // no window yet
     create();
@@ -27,7 +27,7 @@ TEST_F(HotkeysTest, HotkeyMessagesReachTheHandlerWithTheirIdentifier) {
 
 // The age handed on is counted from the press, however late the message is handled. Under
 // Wine the hotkey message keeps the time of the key-down it was made from.
-TEST_F(HotkeysTest, APressHandledLateComesWithItsAge) {
+TEST_F(HotkeyRegistrarTest, APressHandledLateComesWithItsAge) {
     create();
     std::uint64_t age = 0;
     bool received = false;

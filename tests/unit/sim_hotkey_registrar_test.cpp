@@ -1,4 +1,4 @@
-#include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_hotkey_registrar.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ constexpr RegistrationModifiers CtrlAlt = Ctrl | RegistrationModifiers::Alt;
 constexpr std::uint16_t N = 'N', P = 'P';
 
 struct Keyboard {
-    sim::SimHotkeys hotkeys;
+    sim::SimHotkeyRegistrar hotkeys;
     std::vector<int> arrived;
     Keyboard() {
         hotkeys.onHotkey = [this](int id, std::uint64_t) { arrived.push_back(id); };
     }
 };
 
-TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
+TEST(SimHotkeyRegistrar, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
     Keyboard k;
     ASSERT_TRUE(k.hotkeys.registerHotkey(1, CtrlAlt, N));
     ASSERT_TRUE(k.hotkeys.registerHotkey(2, CtrlAlt, P));
@@ -30,7 +30,7 @@ TEST(SimHotkeys, PressDeliversTheIdentifierHoldingExactlyThatCombination) {
     EXPECT_EQ(k.arrived, (std::vector<int>{2, 1}));
 }
 
-TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
+TEST(SimHotkeyRegistrar, CombinationHeldByAnyoneElseIsRefused) {
     Keyboard k;
     k.hotkeys.holdElsewhere(CtrlAlt, N);
     EXPECT_FALSE(k.hotkeys.registerHotkey(1, CtrlAlt, N));
@@ -43,7 +43,7 @@ TEST(SimHotkeys, CombinationHeldByAnyoneElseIsRefused) {
                   "register 1 3 78 refused", "register 2 3 80 ok", "register 1 3 80 refused"}));
 }
 
-TEST(SimHotkeys, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {
+TEST(SimHotkeyRegistrar, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {
     Keyboard k;
     k.hotkeys.registerHotkey(1, CtrlAlt, N);
     k.hotkeys.unregisterHotkey(2);
@@ -55,7 +55,7 @@ TEST(SimHotkeys, UnregisterStopsDeliveryAndIgnoresUnknownIdentifiers) {
     EXPECT_EQ(k.arrived, (std::vector<int>{1}));
 }
 
-TEST(SimHotkeys, RegisteringAnIdentifierAgainKeepsBothCombinations) {
+TEST(SimHotkeyRegistrar, RegisteringAnIdentifierAgainKeepsBothCombinations) {
     Keyboard k;
     k.hotkeys.registerHotkey(1, CtrlAlt, N);
     k.hotkeys.registerHotkey(1, CtrlAlt, 'M');

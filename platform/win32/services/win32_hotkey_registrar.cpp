@@ -1,24 +1,24 @@
-#include "platform/win32/services/hotkeys.h"
+#include "platform/win32/services/win32_hotkey_registrar.h"
 
 namespace win32 {
 
-Win32Hotkeys::Win32Hotkeys(MainWindow& mainWindow) : mainWindow_(mainWindow) {
+Win32HotkeyRegistrar::Win32HotkeyRegistrar(MainWindow& mainWindow) : mainWindow_(mainWindow) {
     mainWindow_.addHandler(*this);
 }
 
-bool Win32Hotkeys::registerHotkey(int id, platform::RegistrationModifiers modifiers,
-                                  std::uint16_t key) {
+bool Win32HotkeyRegistrar::registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                                          std::uint16_t key) {
     HWND window = mainWindow_.handle();
     if (!window) return false;
     // Without MOD_NOREPEAT a held combination repeats, and each repeat would step the show.
     return RegisterHotKey(window, id, static_cast<UINT>(modifiers) | MOD_NOREPEAT, key) != FALSE;
 }
 
-void Win32Hotkeys::unregisterHotkey(int id) {
+void Win32HotkeyRegistrar::unregisterHotkey(int id) {
     if (HWND window = mainWindow_.handle()) UnregisterHotKey(window, id);
 }
 
-bool Win32Hotkeys::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+bool Win32HotkeyRegistrar::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_HOTKEY) return false;
     // The message time is the tick count when the combination was pressed; the difference is
     // taken in 32 bits, as both wrap alike.

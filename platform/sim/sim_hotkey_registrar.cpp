@@ -1,4 +1,4 @@
-#include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_hotkey_registrar.h"
 
 #include <algorithm>
 
@@ -10,14 +10,15 @@ constexpr std::int32_t NoRepeat = 0x4000;
 
 }  // namespace
 
-bool SimHotkeys::same(Combination a, platform::RegistrationModifiers modifiers, std::uint16_t key) {
+bool SimHotkeyRegistrar::same(Combination a, platform::RegistrationModifiers modifiers,
+                              std::uint16_t key) {
     const auto flags = [](platform::RegistrationModifiers m) {
         return static_cast<std::int32_t>(m) & ~NoRepeat;
     };
     return flags(a.modifiers) == flags(modifiers) && a.key == key;
 }
 
-bool SimHotkeys::taken(platform::RegistrationModifiers modifiers, std::uint16_t key) const {
+bool SimHotkeyRegistrar::taken(platform::RegistrationModifiers modifiers, std::uint16_t key) const {
     for (const Registration& r : registered_)
         if (same(Combination{r.modifiers, r.key}, modifiers, key)) return true;
     for (const Combination& c : elsewhere_)
@@ -25,8 +26,8 @@ bool SimHotkeys::taken(platform::RegistrationModifiers modifiers, std::uint16_t 
     return false;
 }
 
-bool SimHotkeys::registerHotkey(int id, platform::RegistrationModifiers modifiers,
-                                std::uint16_t key) {
+bool SimHotkeyRegistrar::registerHotkey(int id, platform::RegistrationModifiers modifiers,
+                                        std::uint16_t key) {
     const bool ok = !taken(modifiers, key);
     if (ok) registered_.push_back(Registration{id, modifiers, key});
     log_.push_back("register " + std::to_string(id) + " " +
@@ -35,15 +36,15 @@ bool SimHotkeys::registerHotkey(int id, platform::RegistrationModifiers modifier
     return ok;
 }
 
-void SimHotkeys::unregisterHotkey(int id) {
+void SimHotkeyRegistrar::unregisterHotkey(int id) {
     log_.push_back("unregister " + std::to_string(id));
     auto it = std::find_if(
         registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });
     if (it != registered_.end()) registered_.erase(it);
 }
 
-bool SimHotkeys::press(platform::RegistrationModifiers modifiers, std::uint16_t key,
-                       std::uint64_t handledAfterMs) {
+bool SimHotkeyRegistrar::press(platform::RegistrationModifiers modifiers, std::uint16_t key,
+                               std::uint64_t handledAfterMs) {
     for (const Registration& r : registered_) {
         if (!same(Combination{r.modifiers, r.key}, modifiers, key)) continue;
         const int id = r.id;  // the handler may change the registrations
@@ -53,11 +54,12 @@ bool SimHotkeys::press(platform::RegistrationModifiers modifiers, std::uint16_t 
     return false;
 }
 
-void SimHotkeys::holdElsewhere(platform::RegistrationModifiers modifiers, std::uint16_t key) {
+void SimHotkeyRegistrar::holdElsewhere(platform::RegistrationModifiers modifiers,
+                                       std::uint16_t key) {
     elsewhere_.push_back(Combination{modifiers, key});
 }
 
-bool SimHotkeys::isRegistered(int id) const {
+bool SimHotkeyRegistrar::isRegistered(int id) const {
     return std::any_of(
         registered_.begin(), registered_.end(), [id](const Registration& r) { return r.id == id; });
 }

@@ -9,7 +9,7 @@ namespace sim {
 
 // System-wide hotkeys and a keyboard to press them. As on Windows, a combination is held by
 // one registration only, and registering an identifier again keeps the old registration too.
-class SimHotkeys : public platform::HotkeyRegistrar {
+class SimHotkeyRegistrar : public platform::HotkeyRegistrar {
 public:
     struct Registration {
         int id;
