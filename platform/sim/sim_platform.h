@@ -7,7 +7,7 @@
 #include "platform/sim/sim_form_host.h"
 #include "platform/sim/sim_hotkey_registrar.h"
 #include "platform/sim/sim_keyboard_layout.h"
-#include "platform/sim/sim_profile.h"
+#include "platform/sim/sim_profile_file.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
@@ -32,7 +32,7 @@ public:
     SimWindowSystem& windows() { return windows_; }
     SimFileSystem& files() { return files_; }
     SimShell& shell() { return shell_; }
-    SimProfile& profile() { return profile_; }
+    SimProfileFile& profile() { return profile_; }
     SimAutomation& automation() { return automation_; }
     SimWindowAutomation& windowAutomation() { return windowAutomation_; }
     SimHotkeyRegistrar& hotkeys() { return hotkeys_; }
@@ -53,7 +53,7 @@ private:
     SimWindowSystem windows_;
     SimFileSystem files_;
     SimShell shell_{files_};
-    SimProfile profile_{files_};
+    SimProfileFile profile_{files_};
     SimAutomation automation_;
     SimWindowAutomation windowAutomation_{windows_};
     SimHotkeyRegistrar hotkeys_;

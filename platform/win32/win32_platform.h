@@ -8,7 +8,7 @@
 #include "platform/win32/services/win32_hotkey_registrar.h"
 #include "platform/win32/services/win32_keyboard_layout.h"
 #include "platform/win32/main_window.h"
-#include "platform/win32/services/profile.h"
+#include "platform/win32/services/win32_profile_file.h"
 #include "platform/win32/services/win32_shell.h"
 #include "platform/win32/services/timers.h"
 #include "platform/win32/services/win32_trace.h"
@@ -40,7 +40,7 @@ private:
     Win32Trace trace_;
     Win32WindowSystem windows_{trace_};
     Win32Shell shell_;
-    Win32Profile profile_;
+    Win32ProfileFile profile_;
     com::Win32Automation automation_;
     com::Win32WindowAutomation windowAutomation_;
     Win32HotkeyRegistrar hotkeys_{mainWindow_};

@@ -9,7 +9,7 @@
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/win32/services/profile.h"
+#include "platform/win32/services/win32_profile_file.h"
 #include "platform/win32/services/win32_shell.h"
 #include "tests/case_names.h"
 #include "tests/reliability/Utf16Bytes.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/services/profile.h"
+#include "platform/win32/services/win32_profile_file.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 
 namespace win32 {
 
-std::string Win32Profile::readString(const std::string& file, const std::string& section,
-                                     const std::string& key, const std::string& fallback) {
+std::string Win32ProfileFile::readString(const std::string& file, const std::string& section,
+                                         const std::string& key, const std::string& fallback) {
     wchar_t buffer[maxValueLength + 1];
     const DWORD length = GetPrivateProfileStringW(widen(section).c_str(),
                                                   widen(key).c_str(),
@@ -18,8 +18,8 @@ std::string Win32Profile::readString(const std::string& file, const std::string&
     return narrow(std::wstring(buffer, length));
 }
 
-bool Win32Profile::writeString(const std::string& file, const std::string& section,
-                               const std::string& key, const std::string& value) {
+bool Win32ProfileFile::writeString(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& value) {
     return WritePrivateProfileStringW(widen(section).c_str(),
                                       widen(key).c_str(),
                                       widen(value).c_str(),

@@ -5,9 +5,9 @@
 namespace sim {
 
 // The profile functions over the in-memory files, in the format of ini_format.h.
-class SimProfile : public platform::ProfileFile {
+class SimProfileFile : public platform::ProfileFile {
 public:
-    explicit SimProfile(SimFileSystem& files) : files_(files) {}
+    explicit SimProfileFile(SimFileSystem& files) : files_(files) {}
 
     std::string readString(const std::string& file, const std::string& section,
                            const std::string& key, const std::string& fallback) override;
