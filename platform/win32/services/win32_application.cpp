@@ -1,6 +1,6 @@
 #include "platform/win32/services/win32_application.h"
 
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "platform/win32/text.h"
 
 namespace win32 {

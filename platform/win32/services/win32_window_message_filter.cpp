@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/fixed_names.h"
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "platform/win32/system_error.h"
 
 namespace win32 {

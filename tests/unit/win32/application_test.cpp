@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/timers.h"
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/single_instance.h"
+#include "platform/instance_lock.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 

@@ -1,4 +1,4 @@
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 
 #include "platform/errors.h"
 #include "platform/win32/fixed_names.h"

@@ -1,8 +1,8 @@
-#include "platform/single_instance.h"
+#include "app/OnlyCopy.h"
 
 #include "platform/errors.h"
 
-namespace platform {
+using platform::InstanceLockAnswer;
 
 namespace {
 
@@ -15,13 +15,16 @@ const char* const ElevatedBesideCopyText =
     "menu. Then start Vantrel as administrator again. Its window comes back when you close this "
     "message.";
 
-}  // namespace
-
+// Whether a start that got the answer is the first copy of the session. A lock that could not
+// be had tells nothing, and running beats refusing to run; a lock this start may not open is
+// held by another copy all the same.
 bool isFirstCopy(InstanceLockAnswer answer) {
     return answer == InstanceLockAnswer::Created || answer == InstanceLockAnswer::Failed;
 }
 
-int runAsOnlyCopy(InstanceLock& lock, Trace& trace,
+}  // namespace
+
+int runAsOnlyCopy(platform::InstanceLock& lock, platform::Trace& trace,
                   const std::function<void(const std::string& text)>& tellUser,
                   const std::function<int()>& program) {
     const InstanceLockAnswer answer = lock.claim();
@@ -32,7 +35,7 @@ int runAsOnlyCopy(InstanceLock& lock, Trace& trace,
         trace.write(
             "Another copy runs with rights this one lacks (as administrator, or as another "
             "user); this start asks it to come back and ends");
-    } else if (lock.runningCopyIntegrity() == Integrity::Lower) {
+    } else if (lock.runningCopyIntegrity() == platform::Integrity::Lower) {
         trace.write(
             "Another copy runs without the rights this one has (as administrator); this start "
             "tells its user, asks it to come back and ends");
@@ -40,11 +43,9 @@ int runAsOnlyCopy(InstanceLock& lock, Trace& trace,
     }
     try {
         lock.showRunningCopy();
-    } catch (const Error& refused) {
+    } catch (const platform::Error& refused) {
         trace.write(std::string("Another copy runs, and did not take the request to come back: ") +
                     refused.what());
     }
     return 0;
 }
-
-}  // namespace platform

@@ -1,8 +1,4 @@
 #pragma once
-#include <functional>
-#include <string>
-
-#include "platform/trace.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -32,18 +28,5 @@ public:
     // window of it took the request (none there, or the system kept the request from it).
     virtual void showRunningCopy() = 0;
 };
-
-// Whether a start that got the answer is the first copy of the session. A lock that could not
-// be had tells nothing, and running beats refusing to run; a lock this start may not open is
-// held by another copy all the same.
-bool isFirstCopy(InstanceLockAnswer answer);
-
-// A start of the program: runs it when this is the first copy and returns its exit code;
-// otherwise asks the copy that runs to come back and returns 0 without making a window. A start
-// run as administrator beside a copy that is not tells its user first, through tellUser, which
-// shows the text and returns once the user has read it.
-int runAsOnlyCopy(InstanceLock& lock, Trace& trace,
-                  const std::function<void(const std::string& text)>& tellUser,
-                  const std::function<int()>& program);
 
 }  // namespace platform

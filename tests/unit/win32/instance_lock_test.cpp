@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "testing/win32/closed_mutex.h"
 
 namespace {
 
 using platform::InstanceLockAnswer;
 
-TEST(SingleInstanceTest, OnlyTheFirstHolderIsFirstUntilItEnds) {
+TEST(InstanceLockTest, OnlyTheFirstHolderIsFirstUntilItEnds) {
     auto first = std::make_unique<win32::Win32InstanceLock>();
     ASSERT_EQ(first->claim(), InstanceLockAnswer::Created);
     EXPECT_EQ(win32::Win32InstanceLock().claim(), InstanceLockAnswer::AlreadyExists);
@@ -21,7 +21,7 @@ TEST(SingleInstanceTest, OnlyTheFirstHolderIsFirstUntilItEnds) {
 // A copy run as administrator holds a lock that a start which is not elevated may not open.
 // Wine has no integrity levels, but it checks a mutex's access list: one that grants nobody
 // anything stands for it.
-TEST(SingleInstanceTest, ALockThisStartMayNotOpenIsAnotherCopysAndNoLockAtAllIsNone) {
+TEST(InstanceLockTest, ALockThisStartMayNotOpenIsAnotherCopysAndNoLockAtAllIsNone) {
     const wchar_t* const name = L"Local\\Vantrel.Tests.ClosedLock";
     {
         const win32::KernelHandle elevated = probe::closedMutex(name);
