@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/hotkey_field.h"
 #include "platform/platform.h"
-#include "platform/timers.h"
+#include "platform/timer.h"
 #include "platform/tray.h"
 #include "powerpoint/CallInFlight.h"
 #include "powerpoint/SlideStepper.h"

@@ -33,7 +33,7 @@ bool isMainWindowOfTheProgram(HWND window);
 //   handler                takes                                        passes on
 //   Win32Application       "Vantrel.ShowInstance" (another start)       -
 //   Win32HotkeyRegistrar   WM_HOTKEY                                    -
-//   Win32Timers            WM_TIMER                                     -
+//   Win32Clock             WM_TIMER                                     -
 //   Win32Tray              the icon's callback, its own menu message,   -
 //                          "TaskbarCreated"
 //   Win32KeyboardLayout    -                                            WM_INPUTLANGCHANGE, once

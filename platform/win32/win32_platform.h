@@ -10,7 +10,7 @@
 #include "platform/win32/main_window.h"
 #include "platform/win32/services/win32_profile_file.h"
 #include "platform/win32/services/win32_shell.h"
-#include "platform/win32/services/timers.h"
+#include "platform/win32/services/win32_clock.h"
 #include "platform/win32/services/win32_trace.h"
 #include "platform/win32/services/win32_tray.h"
 #include "platform/win32/services/win32_window_message_filter.h"
@@ -44,7 +44,7 @@ private:
     com::Win32Automation automation_;
     com::Win32WindowAutomation windowAutomation_;
     Win32HotkeyRegistrar hotkeys_{mainWindow_};
-    Win32Timers timers_{mainWindow_};
+    Win32Clock clock_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};
     Win32KeyboardLayout keyboard_{mainWindow_};
     Win32WindowMessageFilter messageFilter_{mainWindow_};

@@ -14,7 +14,7 @@
 #include "platform/win32/services/win32_hotkey_registrar.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/timers.h"
+#include "platform/win32/services/win32_clock.h"
 #include "platform/win32/services/win32_tray.h"
 #include "testing/win32/message_pump.h"
 
@@ -117,7 +117,7 @@ protected:
     } drain;
     win32::MainWindow main;
     win32::Win32Application application{main};
-    win32::Win32Timers timers{main};
+    win32::Win32Clock clock{main};
     win32::Win32HotkeyRegistrar hotkeys{main};
     RecordingNotificationArea shell;
     sim::SimTrace trace;

@@ -1,12 +1,14 @@
-#include "platform/win32/services/timers.h"
+#include "platform/win32/services/win32_clock.h"
+
+#include "platform/timer.h"
 
 namespace win32 {
 
-Win32Timers::Win32Timers(MainWindow& mainWindow) : mainWindow_(mainWindow) {
+Win32Clock::Win32Clock(MainWindow& mainWindow) : mainWindow_(mainWindow) {
     mainWindow_.addHandler(*this);
 }
 
-void Win32Timers::start(platform::Timer& timer) {
+void Win32Clock::start(platform::Timer& timer) {
     HWND window = mainWindow_.handle();
     if (!window) {
         pending_.insert(&timer);
@@ -23,7 +25,7 @@ void Win32Timers::start(platform::Timer& timer) {
     SetTimer(window, id, timer.interval(), nullptr);
 }
 
-void Win32Timers::stop(platform::Timer& timer) {
+void Win32Clock::stop(platform::Timer& timer) {
     pending_.erase(&timer);
     for (auto it = running_.begin(); it != running_.end(); ++it) {
         if (it->second != &timer) continue;
@@ -33,9 +35,9 @@ void Win32Timers::stop(platform::Timer& timer) {
     }
 }
 
-std::uint64_t Win32Timers::now() const { return GetTickCount64(); }
+std::uint64_t Win32Clock::now() const { return GetTickCount64(); }
 
-bool Win32Timers::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+bool Win32Clock::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_TIMER) return false;
     result = 0;
     const auto it = running_.find(static_cast<UINT_PTR>(wParam));
@@ -43,13 +45,13 @@ bool Win32Timers::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     return true;
 }
 
-void Win32Timers::windowCreated(HWND) {
+void Win32Clock::windowCreated(HWND) {
     const std::set<platform::Timer*> waiting = std::move(pending_);
     pending_.clear();
     for (platform::Timer* timer : waiting) start(*timer);
 }
 
-void Win32Timers::windowDestroyed(HWND window) {
+void Win32Clock::windowDestroyed(HWND window) {
     for (const auto& [id, timer] : running_) {
         KillTimer(window, id);
         pending_.insert(timer);

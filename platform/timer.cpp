@@ -1,11 +1,10 @@
-#include "platform/timers.h"
+#include "platform/timer.h"
 
 namespace platform {
 
-Timer::Timer(std::string name, TimerScheduler& scheduler)
-    : name_(std::move(name)), scheduler_(scheduler) {}
+Timer::Timer(std::string name, Clock& clock) : name_(std::move(name)), clock_(clock) {}
 
-Timer::~Timer() { scheduler_.stop(*this); }
+Timer::~Timer() { clock_.stop(*this); }
 
 void Timer::setInterval(unsigned milliseconds) {
     interval_ = milliseconds;
@@ -14,9 +13,9 @@ void Timer::setInterval(unsigned milliseconds) {
 
 void Timer::reschedule() {
     if (running())
-        scheduler_.start(*this);
+        clock_.start(*this);
     else
-        scheduler_.stop(*this);
+        clock_.stop(*this);
 }
 
 void Timer::tick() {

@@ -1,27 +1,15 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/clock.h"
+
 namespace platform {
-
-class Timer;
-
-// Drives timers: the message loop on Windows, the controllable clock in the simulation.
-class TimerScheduler {
-public:
-    virtual ~TimerScheduler() = default;
-    // (Re)starts the timer: the first tick comes one interval from now.
-    virtual void start(Timer& timer) = 0;
-    virtual void stop(Timer& timer) = 0;
-    // Milliseconds on a clock that only moves forward.
-    virtual std::uint64_t now() const = 0;
-};
 
 // A window timer: ticks every interval while the interval is above 0.
 class Timer {
 public:
-    Timer(std::string name, TimerScheduler& scheduler);
+    Timer(std::string name, Clock& clock);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -33,13 +21,13 @@ public:
     bool running() const { return interval_ > 0; }
 
     std::function<void()> onTimer;
-    // Called by the scheduler when the interval has passed.
+    // Called by the clock when the interval has passed.
     void tick();
 
 private:
     void reschedule();
     std::string name_;
-    TimerScheduler& scheduler_;
+    Clock& clock_;
     unsigned interval_ = 0;
 };
 

@@ -1,16 +1,16 @@
 // Timers on the main window: they tick through the message loop until the program ends.
-#include "platform/timers.h"
+#include "platform/timer.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {
 
-class TimersTest : public MainWindowFixture {};
+class ClockTest : public MainWindowFixture {};
 
-TEST_F(TimersTest, TimersTickThroughTheMessageLoopUntilTerminate) {
-    platform::Timer early("Timer2", timers);  // started before the window exists
-    platform::Timer later("Timer1", timers);
-    platform::Timer stopped("Timer3", timers);
-    platform::Timer guard("guard", timers);
+TEST_F(ClockTest, TimersTickThroughTheMessageLoopUntilTerminate) {
+    platform::Timer early("Timer2", clock);  // started before the window exists
+    platform::Timer later("Timer1", clock);
+    platform::Timer stopped("Timer3", clock);
+    platform::Timer guard("guard", clock);
     int earlyTicks = 0, laterTicks = 0, stoppedTicks = 0;
     bool timedOut = false;
     early.onTimer = [&] { ++earlyTicks; };

@@ -2,16 +2,16 @@
 #include <map>
 #include <set>
 
-#include "platform/timers.h"
+#include "platform/clock.h"
 #include "platform/win32/main_window.h"
 
 namespace win32 {
 
-// Window timers on the main window, one timer identifier per running Timer. Timers started
-// before the window exists start when it is created.
-class Win32Timers final : public platform::TimerScheduler, public MessageHandler {
+// The time (GetTickCount64), and window timers on the main window, one timer identifier per
+// running Timer. Timers started before the window exists start when it is created.
+class Win32Clock final : public platform::Clock, public MessageHandler {
 public:
-    explicit Win32Timers(MainWindow& mainWindow);
+    explicit Win32Clock(MainWindow& mainWindow);
 
     void start(platform::Timer& timer) override;
     void stop(platform::Timer& timer) override;
