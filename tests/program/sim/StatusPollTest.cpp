@@ -6,11 +6,11 @@
 namespace {
 
 using platform::Variant;
-using StatusMonitorTest = VantrelTest;
+using StatusPollTest = VantrelTest;
 
 const std::vector<std::string> TickCalls = powerpoint_calls::tick();
 
-TEST_F(StatusMonitorTest, ATickFindsPowerPointAndThePresentation) {
+TEST_F(StatusPollTest, ATickFindsPowerPointAndThePresentation) {
     standin::PowerPointModel& model = startPowerPoint();
     model.setBuild(Variant::integer(18526));
     start();
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](standin::PowerPointModel& m) { m.fail("Slides", standin::Fault::WrongType); }}),
     caseName);
 
-TEST_F(StatusMonitorTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {
+TEST_F(StatusPollTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {
     startPowerPoint();
     start();
     sim.clock().advance(1000);
@@ -154,7 +154,7 @@ TEST_F(StatusMonitorTest, ClosingAndReopeningPowerPointBringsTheLinesBack) {
     EXPECT_NE(PowerPointApp, first);
 }
 
-TEST_F(StatusMonitorTest, APresentationChangeShowsWithinASecond) {
+TEST_F(StatusPollTest, APresentationChangeShowsWithinASecond) {
     standin::PowerPointModel& model = startPowerPoint();
     start();
     sim.clock().advance(1000);
@@ -166,7 +166,7 @@ TEST_F(StatusMonitorTest, APresentationChangeShowsWithinASecond) {
     EXPECT_EQ(form->Label7.caption(), "Q&A.pptx (1 slides)");
 }
 
-TEST_F(StatusMonitorTest, BeforeTheFirstTickTheDisplayIsAsStartUpLeftIt) {
+TEST_F(StatusPollTest, BeforeTheFirstTickTheDisplayIsAsStartUpLeftIt) {
     startPowerPoint();
     start();
     EXPECT_EQ(form->Label1.caption(), "Please start PowerPoint!");
