@@ -14,7 +14,7 @@
 #include <windows.h>
 
 #include "platform/errors.h"
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 #include "platform/scope_exit.h"
 #include "platform/win32/form/window_dpi.h"
 #include "testing/field_check/report/figures.h"
@@ -149,8 +149,7 @@ struct Lookup {
 // is put back where it was.
 Lookup lookUpAndRightsize(Session& session, HWND show, HWND frame) {
     Lookup lookup;
-    HWND const found =
-        reinterpret_cast<HWND>(platform::findPowerPointFrame(session.parts.windows()));
+    HWND const found = reinterpret_cast<HWND>(findPowerPointFrame(session.parts.windows()));
     lookup.foundShow = found && found == show;
     lookup.found = nameOf(found, show, frame);
     lookup.text = "Vantrel's frame lookup found " + lookup.found;
@@ -231,7 +230,7 @@ void showInAWindow(Session& session, Row& row) {
         "with PowerPoint's frame at 1000 x 650, for each kind of show: set the deck's "
         "SlideShowSettings.ShowType, ran the show (Run), read the window SlideShowWindow.HWND "
         "names and SlideShowWindow's Left, Top, Width and Height, listed PowerPoint's windows, "
-        "looked for the frame as Vantrel does (platform::findPowerPointFrame) and made one "
+        "looked for the frame as Vantrel does (findPowerPointFrame) and made one "
         "rightsize with Vantrel's FrameSizer (nothing saved), put that window back, ended the "
         "show (View.Exit)");
     // However the row ends, the deck's show type and the frame are as they were.

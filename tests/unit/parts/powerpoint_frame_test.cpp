@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 #include "platform/sim/sim_window_system.h"
 
 namespace {
@@ -24,17 +24,17 @@ TEST(PowerPointFrame, AnswersWhenNotReportedHungAndTakingAMessageWithinATenthOfA
         {"stopped and reported", true, true, false},
     };
     sim::SimWindowSystem windows;
-    EXPECT_EQ(platform::findPowerPointFrame(windows), 0u);
-    EXPECT_FALSE(platform::frameAnswers(windows, 0));
+    EXPECT_EQ(findPowerPointFrame(windows), 0u);
+    EXPECT_FALSE(frameAnswers(windows, 0));
     windows.addWindow("TForm1", {0, 0, 520, 272});
     const platform::WindowHandle frame = windows.addWindow("pptFrameClass", {10, 20, 810, 620});
-    EXPECT_EQ(platform::findPowerPointFrame(windows), frame);
+    EXPECT_EQ(findPowerPointFrame(windows), frame);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.frozen ? windows.freeze(frame) : windows.thaw(frame);
         windows.reportHung(frame, c.reportedHung);
         windows.clearLog();
-        EXPECT_EQ(platform::frameAnswers(windows, frame), c.answers);
+        EXPECT_EQ(frameAnswers(windows, frame), c.answers);
         // The report first: it costs no wait.
         const std::string h = std::to_string(frame);
         const std::vector<std::string> asked =
