@@ -31,7 +31,24 @@ BOOL CALLBACK matchClass(HWND window, LPARAM search) {
     return FALSE;
 }
 
+// What a trace line calls a window: by its class, which the system keeps without asking the
+// window.
+std::string windowOfClass(HWND window) {
+    wchar_t name[256];
+    const int length = GetClassNameW(window, name, 256);
+    if (length <= 0) return "a window of unknown class";
+    return "a window of class \"" + narrow(name, static_cast<std::size_t>(length)) + "\"";
+}
+
 }  // namespace
+
+// The error is taken before the class name is read, which may change it.
+void Win32WindowSystem::traceFailure(const std::string& action, platform::WindowHandle window,
+                                     const std::string& after, const char* call) {
+    const DWORD code = GetLastError();
+    trace_.write(
+        errorText(action + windowOfClass(toHwnd(window)) + after + " (" + call + ")", code));
+}
 
 platform::WindowHandle Win32WindowSystem::findTopLevelWindow(const std::string& className) {
     return reinterpret_cast<platform::WindowHandle>(FindWindowW(widen(className).c_str(), nullptr));
@@ -58,7 +75,7 @@ void Win32WindowSystem::moveWindow(platform::WindowHandle window, int left, int 
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
     if (!repaint) flags |= SWP_NOREDRAW;
     if (!SetWindowPos(toHwnd(window), nullptr, left, top, width, height, flags))
-        trace_.write(lastErrorText("Sizing PowerPoint's frame (SetWindowPos)"));
+        traceFailure("Sizing ", window, "", "SetWindowPos");
 }
 
 bool Win32WindowSystem::isVisible(platform::WindowHandle window) {
@@ -87,9 +104,9 @@ void Win32WindowSystem::restore(platform::WindowHandle window, int width, int he
     }
     // Refused (Wine places no other process's window): restored as it was, by a posted request
     // too; the next resize sizes it where it is then.
-    trace_.write(lastErrorText("Restoring PowerPoint's frame (SetWindowPlacement)"));
+    traceFailure("Restoring ", window, "", "SetWindowPlacement");
     if (!ShowWindowAsync(toHwnd(window), SW_SHOWNOACTIVATE))
-        trace_.write(lastErrorText("Restoring PowerPoint's frame (ShowWindowAsync)"));
+        traceFailure("Restoring ", window, "", "ShowWindowAsync");
 }
 
 bool Win32WindowSystem::isHung(platform::WindowHandle window) {
@@ -110,8 +127,8 @@ void Win32WindowSystem::allowForeground(platform::WindowHandle window) {
     DWORD processId = 0;
     if (!GetWindowThreadProcessId(toHwnd(window), &processId) || !processId) return;
     if (!AllowSetForegroundWindow(processId))
-        trace_.write(
-            lastErrorText("Letting PowerPoint come to the front (AllowSetForegroundWindow)"));
+        traceFailure(
+            "Letting the process of ", window, " come to the front", "AllowSetForegroundWindow");
 }
 
 }  // namespace win32

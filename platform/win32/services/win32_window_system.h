@@ -26,6 +26,11 @@ public:
     void allowForeground(platform::WindowHandle window) override;
 
 private:
+    // Traces the last error of a call on the window: "<action>a window of class "<class>"<after>
+    // (<call>) failed: ...".
+    void traceFailure(const std::string& action, platform::WindowHandle window,
+                      const std::string& after, const char* call);
+
     platform::Trace& trace_;
 };
 
