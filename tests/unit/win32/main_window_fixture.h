@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/Pictures.h"
 #include "platform/hotkey_field.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/win32/services/win32_application.h"
@@ -79,7 +80,7 @@ protected:
         hotkey.appearance.tabOrder = 1;
         hotkey.onChange = [this] { ++hotkeyChanges; };
         picture.appearance.bounds = {4, 4, 22, 22};
-        picture.appearance.picture = platform::PictureId::Save;
+        picture.appearance.picture = SavePicture;
         picture.appearance.tabStop = true;
         picture.appearance.tabOrder = 3;
         picture.setHint("Save values to C:\\Vantrel.ini");
