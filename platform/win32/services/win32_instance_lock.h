@@ -13,7 +13,7 @@ namespace win32 {
 // to the screen (out of the tray if it is there).
 UINT showInstanceMessage();
 
-// One running copy per user session, so that two never fight over PowerPoint's size or the
+// One running copy per user session, so that two never fight over the windows they size or the
 // hotkeys: a named mutex, made first thing at start-up and held by the first copy until it
 // ends. A copy run as administrator makes it with the elevated token's default security, which
 // a start that is not elevated may not open (CreateMutexW fails with ERROR_ACCESS_DENIED). The
