@@ -6,7 +6,7 @@
 #include "platform/automation.h"
 #include "platform/geometry.h"
 #include "platform/window_system.h"
-#include "testing/win32/child_process.h"
+#include "testing/probe/child_process.h"
 
 namespace standin {
 

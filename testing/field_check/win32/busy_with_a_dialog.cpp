@@ -12,7 +12,7 @@
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 namespace {

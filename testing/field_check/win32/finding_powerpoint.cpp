@@ -13,7 +13,7 @@
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {

@@ -11,7 +11,7 @@
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/win32/text.h"
 #include "testing/field_check/win32/elapsed.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 

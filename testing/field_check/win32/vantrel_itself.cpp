@@ -24,8 +24,8 @@
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/program_process.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/program_process.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {

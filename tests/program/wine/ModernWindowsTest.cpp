@@ -10,9 +10,9 @@
 #include "platform/win32/form/screen_dpi.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
-#include "testing/win32/closed_mutex.h"
-#include "testing/win32/debug_output.h"
-#include "testing/win32/embedded_resources.h"
+#include "testing/probe/closed_mutex.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/embedded_resources.h"
 #include "testing/standin_server/standin_process.h"
 #include "tests/elapsed.h"
 

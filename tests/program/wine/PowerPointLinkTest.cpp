@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/win32/services/com/win32_automation.h"
-#include "testing/win32/debug_output.h"
+#include "testing/probe/debug_output.h"
 #include "tests/case_names.h"
 #include "tests/elapsed.h"
 #include "tests/powerpoint_calls.h"

@@ -5,7 +5,7 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/services/win32_profile_file.h"
 #include "platform/win32/services/win32_shell.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 // The program on the simulated platform, except that settings files are real files in a scratch
 // Documents folder, read and written by the system's profile functions.

@@ -11,7 +11,7 @@
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/win32/services/win32_profile_file.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 

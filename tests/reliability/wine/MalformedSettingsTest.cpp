@@ -16,7 +16,7 @@
 #include "tests/reliability/wine/ByteText.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <iostream>
 
-#include "testing/win32/host.h"
+#include "testing/probe/host.h"
 #include "tests/program/wine/PowerPointBeside.h"
 #include "tests/powerpoint_calls.h"
 

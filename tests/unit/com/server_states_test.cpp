@@ -17,9 +17,9 @@
 #include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/host.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/host.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/ui_probe.h"
 #include "tests/elapsed.h"
 
 namespace {

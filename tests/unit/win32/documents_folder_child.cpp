@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/services/win32_shell.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/throwaway_machine.h"
 
 namespace {
 

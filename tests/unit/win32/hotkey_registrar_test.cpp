@@ -2,7 +2,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

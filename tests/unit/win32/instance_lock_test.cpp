@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/services/win32_instance_lock.h"
-#include "testing/win32/closed_mutex.h"
+#include "testing/probe/closed_mutex.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/win32/text.h"
 #include "platform/win32/services/win32_clock.h"
 #include "platform/win32/services/win32_tray.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 // The shell's notification area as the tests see it: what the tray told it, and refusals.
 class RecordingNotificationArea final : public win32::NotificationArea {

@@ -6,7 +6,7 @@
 #include "app/Pictures.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/vantrel_exe.h"
+#include "testing/probe/vantrel_exe.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/win32/services/win32_shell.h"
 #include "platform/win32/text.h"
 #include "platform/win32/services/win32_trace.h"
-#include "testing/win32/debug_output.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/throwaway_machine.h"
 
 #include <windows.h>
 
 #include "platform/ascii_case.h"
 #include "platform/win32/text.h"
-#include "testing/win32/host.h"
-#include "testing/win32/skip_reasons.h"
+#include "testing/probe/host.h"
+#include "testing/probe/skip_reasons.h"
 
 namespace probe {
 namespace {

@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "platform/win32/services/com/com_apartment.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/throwaway_machine.h"
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--restore-documents-folder") == 0) {

@@ -1,4 +1,4 @@
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 #include <windows.h>
 

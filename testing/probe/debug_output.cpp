@@ -1,4 +1,4 @@
-#include "testing/win32/debug_output.h"
+#include "testing/probe/debug_output.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "testing/win32/program_process.h"
+#include "testing/probe/program_process.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace probe {
 

@@ -1,4 +1,4 @@
-#include "testing/win32/documents_folder.h"
+#include "testing/probe/documents_folder.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/throwaway_machine.h"
 
 namespace probe {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/window_system.h"
-#include "testing/win32/child_process.h"
+#include "testing/probe/child_process.h"
 
 namespace probe {
 

@@ -1,10 +1,10 @@
-#include "testing/win32/vantrel_exe.h"
+#include "testing/probe/vantrel_exe.h"
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/errors.h"
-#include "testing/win32/host.h"
+#include "testing/probe/host.h"
 
 namespace probe {
 namespace {

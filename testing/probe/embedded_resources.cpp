@@ -1,4 +1,4 @@
-#include "testing/win32/embedded_resources.h"
+#include "testing/probe/embedded_resources.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "testing/win32/host.h"
+#include "testing/probe/host.h"
 
 namespace probe {
 namespace {

@@ -1,4 +1,4 @@
-#include "testing/win32/process_resources.h"
+#include "testing/probe/process_resources.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace probe {
 namespace {

@@ -1,4 +1,4 @@
-#include "testing/win32/typing_window.h"
+#include "testing/probe/typing_window.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace probe {
 namespace {

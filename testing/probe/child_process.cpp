@@ -1,11 +1,11 @@
-#include "testing/win32/child_process.h"
+#include "testing/probe/child_process.h"
 
 #include <windows.h>
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/host.h"
+#include "testing/probe/host.h"
 
 namespace probe {
 

@@ -1,4 +1,4 @@
-#include "testing/win32/file_faults.h"
+#include "testing/probe/file_faults.h"
 
 #include <windows.h>
 

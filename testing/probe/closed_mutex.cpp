@@ -1,4 +1,4 @@
-#include "testing/win32/closed_mutex.h"
+#include "testing/probe/closed_mutex.h"
 
 #include "platform/errors.h"
 #include "platform/win32/system_error.h"

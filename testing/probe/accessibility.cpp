@@ -1,4 +1,4 @@
-#include "testing/win32/accessibility.h"
+#include "testing/probe/accessibility.h"
 
 #include <windows.h>
 #include <oleacc.h>

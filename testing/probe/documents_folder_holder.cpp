@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/scratch.h"
 
 int main() {
     const probe::DocumentsFolderOverride documents(probe::scratchFolder() / "held");
