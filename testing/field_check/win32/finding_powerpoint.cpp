@@ -8,7 +8,7 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/document_window.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/focus_window.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
@@ -53,7 +53,7 @@ TableWatch watchTable(DWORD powerPoint) {
         ++watch.looks;
         if (processOf(GetForegroundWindow()) == powerPoint) ++watch.powerPointInFront;
         watch.application = fromTable(watch.failure);
-        watch.ms = msSince(start);
+        watch.ms = probe::msSince(start);
         if (watch.application || Clock::now() - start >= TableWait || !pause(TableLookEvery))
             return watch;
     }

@@ -23,6 +23,7 @@
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -55,7 +56,8 @@ std::string sizeText(const platform::Rect& r) {
 
 // The show's window as the system has it.
 std::string windowFacts(HWND window) {
-    std::string text = "class \"" + classOf(window) + "\", title \"" + textOf(window) + "\"";
+    std::string text = "class \"" + probe::className(reinterpret_cast<probe::Window>(window)) +
+                       "\", title \"" + textOf(window) + "\"";
     text += ", styles " + hexText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)));
     text += ", extended styles " +
             hexText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
@@ -183,7 +185,8 @@ void runShow(Session& session, const ShowKind& kind, HWND frame, Row& row) {
     }
     HWND show = reinterpret_cast<HWND>(static_cast<std::intptr_t>(state.window.value_or(0)));
     if (!IsWindow(show)) show = nullptr;
-    const std::string showClass = show ? classOf(show) : std::string();
+    const std::string showClass =
+        show ? probe::className(reinterpret_cast<probe::Window>(show)) : std::string();
     row.answers.push_back(prefix + "SlideShowWindow.HWND " +
                           hexText(static_cast<std::uint64_t>(state.window.value_or(0))) + ": " +
                           (show ? windowFacts(show) : "no window of the system's"));
