@@ -3,22 +3,12 @@
 #include <windows.h>
 
 #include "platform/ascii_case.h"
-#include "platform/win32/text.h"
 #include "testing/probe/host.h"
 #include "testing/probe/skip_reasons.h"
 
 namespace probe {
-namespace {
 
-std::string environmentVariable(const wchar_t* name) {
-    std::wstring value(32767, L'\0');
-    const DWORD length =
-        GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-    value.resize(length < value.size() ? length : 0);
-    return win32::narrow(value);
-}
-
-}  // namespace
+using testsupport::environmentVariable;
 
 HostFacts currentHost() {
     HostFacts host;
