@@ -38,6 +38,7 @@
 #include "testing/probe/scratch.h"
 #include "testing/probe/skip_reasons.h"
 #include "testing/probe/throwaway_machine.h"
+#include "testing/probe/vantrel_exe.h"
 #include "tests/case_names.h"
 
 namespace {
@@ -143,7 +144,7 @@ protected:
         probe::removeInsideScratch(folder_);
         fs::create_directories(folder_);
         fs::copy_file(fs::u8path(VT_FIELD_CHECK_EXE), folder_ / "VantrelFieldCheck.exe");
-        fs::copy_file(fs::u8path(VT_VANTREL_EXE), folder_ / "Vantrel.exe");
+        fs::copy_file(fs::u8path(probe::vantrelExe()), folder_ / "Vantrel.exe");
         registration_ = std::make_unique<PowerPointRegistration>();
     }
 
