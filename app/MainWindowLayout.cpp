@@ -3,9 +3,10 @@
 
 #include <initializer_list>
 
+#include "app/Pictures.h"
+
 using platform::Appearance;
 using platform::Control;
-using platform::PictureId;
 using platform::Rect;
 
 namespace {
@@ -60,9 +61,9 @@ void flatButton(Control& c, Rect bounds, const std::string& caption, const std::
     c.setHint(hint);
 }
 
-void picture(Control& c, Rect bounds, PictureId id, bool stretch = false) {
+void picture(Control& c, Rect bounds, const char* name, bool stretch = false) {
     c.appearance.bounds = bounds;
-    c.appearance.picture = id;
+    c.appearance.picture = name;
     c.appearance.stretch = stretch;
 }
 
@@ -99,7 +100,7 @@ void TForm1::layOut() {
 
     // Header: the PowerPoint logo, the status line and the tray button.
     panel(Panel2, box(0, 0, 520, 53), HeaderColour);
-    picture(pptimage, box(8, 2, 62, 51), PictureId::PowerPointLogo);
+    picture(pptimage, box(8, 2, 62, 51), PowerPointLogoPicture);
     pptimage.setVisible(false);
     titleLabel(Label1, box(78, 8, 434, 37), "Please start PowerPoint!");
     flatButton(SRColorButton2, box(497, 8, 20, 21), ".", "Send to tray");
@@ -118,7 +119,7 @@ void TForm1::layOut() {
     panel(Panel6, box(0, 0, 254, 26), BarColour);
     titleLabel(Label8, box(8, 3, 244, 20), "Hotkeys");
     panel(Panel5, box(3, 29, 248, 129), CardColour);
-    picture(spy, box(8, 3, 97, 59), PictureId::Spy, true);
+    picture(spy, box(8, 3, 97, 59), SpyPicture, true);
     flatButton(Button4, box(128, 4, 120, 19), "Hotkeys are active", "Toggle hotkey interception");
     Button4.appearance.borderColour = Red;
     // Under the toggle, shown while a registered combination also types a character.
@@ -139,14 +140,14 @@ void TForm1::layOut() {
                 "Enter a hotkey combination you wish to use for \"previous slide\" - you can also "
                 "use Ctrl and Alt key combinations");
     panel(Panel11, box(0, 161, 254, 26), BarColour);
-    picture(Image1, box(4, 4, 18, 18), PictureId::Save);
+    picture(Image1, box(4, 4, 18, 18), SavePicture);
 
     // Right card: automatic resizing.
     panel(Panel8, box(263, 3, 254, 187), CardColour);
     panel(Panel10, box(0, 0, 254, 26), BarColour);
     titleLabel(Label11, box(8, 3, 244, 20), "Automatic resizing");
     panel(Panel1, box(3, 29, 248, 129), CardColour);
-    picture(resimage, box(9, 3, 97, 59), PictureId::AutoResize);
+    picture(resimage, box(9, 3, 97, 59), AutoResizePicture);
     resimage.setVisible(false);
     flatButton(Button3,
                box(128, 4, 120, 19),
@@ -174,7 +175,7 @@ void TForm1::layOut() {
     sizeField(Edit2, box(155, 109, 66, 19));
     flatButton(Button10, box(222, 109, 26, 19), "+1", "");
     panel(Panel12, box(0, 161, 254, 26), BarColour);
-    picture(Image2, box(4, 4, 18, 18), PictureId::Save);
+    picture(Image2, box(4, 4, 18, 18), SavePicture);
 
     // Controls the user never sees: outside the client area or hidden.
     controlpptx.appearance.bounds = box(540, 10, 97, 17);

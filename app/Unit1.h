@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/hotkey_field.h"
 #include "platform/platform.h"
-#include "platform/timers.h"
+#include "platform/timer.h"
 #include "platform/tray.h"
 #include "powerpoint/CallInFlight.h"
 #include "powerpoint/SlideStepper.h"
@@ -34,47 +34,48 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // Start-up, once the window exists.
+    // Start-up, once the window exists: the settings read, the hotkeys registered, automatic
+    // resizing on.
     void FormCreate();
 
     // Settings and the controller's own actions.
-    void Button5Click();  // Save
-    void goaway();
-    void Excit1Click();
-    void readini();
-    void writeini();
+    void Button5Click();  // Save: registers the hotkeys again, writes the settings
+    void goaway();        // takes the keyboard focus off the fields
+    void Excit1Click();   // the tray menu's Exit: ends the program
+    void readini();       // reads the settings into the fields and sizes PowerPoint
+    void writeini();      // writes the hotkeys and the size fields to the settings file
 
     // Sizing PowerPoint's frame window.
-    void Button1Click();  // Rightsize now!
-    void Timer1Timer();
-    void Button3Click();  // automatic resizing on/off
-    void N1Click();
-    void Button6Click();         // capture
-    void SRColorButton1Click();  // 500 by 500 test
-    void Button7Click();         // width +1
-    void Button8Click();         // width -1
-    void Button10Click();        // height +1
-    void Button9Click();         // height -1
-    void Edit1KeyPress(char32_t& Key);
-    void Edit2KeyPress(char32_t& Key);
-    void Edit1Change();
-    void Edit2Change();
+    void Button1Click();                // Rightsize now!: sizes the frame to the fields' size
+    void Timer1Timer();                 // automatic resizing: Rightsize now! on every tick
+    void Button3Click();                // turns automatic resizing on or off
+    void N1Click();                     // the tray menu's item of automatic resizing, as Button3
+    void Button6Click();                // capture: the frame's size into the fields
+    void SRColorButton1Click();         // sizes the frame to 500 by 500, a test
+    void Button7Click();                // width +1
+    void Button8Click();                // width -1
+    void Button10Click();               // height +1
+    void Button9Click();                // height -1
+    void Edit1KeyPress(char32_t& Key);  // refuses a key the width does not take
+    void Edit2KeyPress(char32_t& Key);  // refuses a key the height does not take
+    void Edit1Change();                 // a changed width enables Save and its picture
+    void Edit2Change();                 // a changed height does as the width
 
     // Hotkeys.
-    void Button4Click();
-    void WMHotKey(int id);
-    void HotKey1Change();
-    void HotKey2Change();
+    void Button4Click();    // switches the hotkeys off, or registers them and switches them on
+    void WMHotKey(int id);  // a hotkey press: the next or previous slide while they are on
+    void HotKey1Change();   // a changed "Next Slide" key shows the hotkeys' save picture
+    void HotKey2Change();   // a changed "Previous Slide" key shows it too
 
     // PowerPoint.
-    void Timer2Timer();
-    void NextSlide();
-    void PreviousSlide();
+    void Timer2Timer();    // the status tick: what PowerPoint runs, into the status lines
+    void NextSlide();      // steps the running slide show one slide on
+    void PreviousSlide();  // steps it one slide back
 
     // Tray.
-    void SRColorButton2Click();
-    void Restore1Click();
-    void Rightsizenow1Click();
+    void SRColorButton2Click();  // sends the window to the notification area
+    void Restore1Click();        // the tray menu's Restore: the window back from the tray
+    void Rightsizenow1Click();   // the tray menu's Rightsize now!: sizes the frame, then restores
     bool inTray() const { return inTray_; }
     // Another start of the program: back out of the tray, or to the front.
     void showAgain();

@@ -12,9 +12,6 @@ class Control;
 
 enum class ControlKind { Form, Panel, Label, Picture, FlatButton, Edit, HotkeyField, CheckBox };
 
-// The pictures the window shows; the backend supplies the artwork.
-enum class PictureId { None, PowerPointLogo, Spy, AutoResize, Save };
-
 enum class Property { Caption, Visible, Enabled, Checked, Hint, Hotkey };
 
 // A backend that mirrors the controls into real windows listens to every change.
@@ -52,7 +49,8 @@ struct Appearance {
     // Tab and Shift+Tab reach the control, among its siblings by tab order.
     bool tabStop = false;
     int tabOrder = -1;
-    PictureId picture = PictureId::None;
+    // The picture shown, by the name of the program's bitmap resource; empty for none.
+    std::string picture;
 };
 
 // The state of one control of the main window. The state lives here, so the program and the

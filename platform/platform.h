@@ -6,7 +6,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/profile_file.h"
 #include "platform/shell.h"
-#include "platform/timers.h"
+#include "platform/clock.h"
 #include "platform/trace.h"
 #include "platform/tray.h"
 #include "platform/window_automation.h"
@@ -24,7 +24,7 @@ struct Platform {
     Automation& automation;
     WindowAutomation& windowAutomation;
     HotkeyRegistrar& hotkeys;
-    TimerScheduler& timers;
+    Clock& clock;
     Tray& tray;
     FormHost& host;
     Trace& trace;

@@ -1,9 +1,10 @@
+#include "platform/variant.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/automation.h"
 #include "platform/errors.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
 #include "powerpoint/SlideStepper.h"
 
 #include "platform/errors.h"
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 
 // Every intermediate object is a local reference, released when the step returns.
 void SlideStepper::step(const platform::AutomationRef& application, Direction direction) {
     if (call_.underway() || !application) return;
-    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
+    const platform::WindowHandle frame = findPowerPointFrame(windows_);
     if (leftAlone(frame)) return;
     // The show Run starts is a window of PowerPoint's process, which the foreground rules may
     // keep behind the window the presenter was in. The press gave this program the right to the
@@ -48,7 +48,7 @@ void SlideStepper::step(const platform::AutomationRef& application, Direction di
 // report alone, which costs no wait.
 bool SlideStepper::leftAlone(platform::WindowHandle frame) {
     if (call_.stuck()) {
-        if (platform::frameAnswers(windows_, frame)) return false;
+        if (frameAnswers(windows_, frame)) return false;
         trace_.write("Slide step left out: PowerPoint has not answered since a call timed out");
         return true;
     }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/errors.h"
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 
 namespace {
 
@@ -65,9 +65,8 @@ StatusPoll::Tick StatusPoll::tick(platform::AutomationRef& application,
     // that takes no message means the next call would wait the whole timeout again. Asking the
     // frame costs a tenth of a second at most, nothing once the system reports it hung; with no
     // frame left, the attach finds out what became of PowerPoint.
-    const platform::WindowHandle frame =
-        call_.stuck() ? platform::findPowerPointFrame(windows_) : 0;
-    if (frame && !platform::frameAnswers(windows_, frame)) {
+    const platform::WindowHandle frame = call_.stuck() ? findPowerPointFrame(windows_) : 0;
+    if (frame && !frameAnswers(windows_, frame)) {
         traceFailure("PowerPoint has not answered since a call timed out");
         return {Outcome::Busy, busyLine(true), {}};
     }
@@ -173,7 +172,7 @@ std::string StatusPoll::busyLine(bool timedOut) const {
 // but gives nothing is a PowerPoint that has not offered itself yet. A hidden frame is a
 // PowerPoint its user closed, waiting for its clients to let go.
 StatusPoll::Way StatusPoll::throughWindow() {
-    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
+    const platform::WindowHandle frame = findPowerPointFrame(windows_);
     if (!frame) return {nullptr, NotFoundLine};
     switch (windows_.integrityOf(frame)) {
         case platform::Integrity::Higher: return {nullptr, HigherIntegrityLine};
@@ -182,7 +181,7 @@ StatusPoll::Way StatusPoll::throughWindow() {
     }
     if (!windows_.isVisible(frame)) return {nullptr, NotFoundLine};
     // The frame's thread is the one that answers the calls and the windows inside it.
-    if (!platform::frameAnswers(windows_, frame)) return {nullptr, {}, true};
+    if (!frameAnswers(windows_, frame)) return {nullptr, {}, true};
     return {fromDocumentWindows(frame), NotOfferedLine};
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/automation.h"
-#include "platform/timers.h"
+#include "platform/clock.h"
 #include "platform/trace.h"
 #include "platform/window_automation.h"
 #include "platform/window_system.h"
@@ -36,7 +36,7 @@ public:
     };
 
     StatusPoll(platform::Automation& automation, platform::WindowAutomation& windowAutomation,
-               platform::WindowSystem& windows, platform::TimerScheduler& clock, CallInFlight& call,
+               platform::WindowSystem& windows, platform::Clock& clock, CallInFlight& call,
                platform::Trace& trace)
         : automation_(automation),
           windowAutomation_(windowAutomation),
@@ -70,7 +70,7 @@ private:
     platform::Automation& automation_;
     platform::WindowAutomation& windowAutomation_;
     platform::WindowSystem& windows_;
-    platform::TimerScheduler& clock_;
+    platform::Clock& clock_;
     CallInFlight& call_;
     platform::Trace& trace_;
     std::string lastFound_;    // the status line of the last tick that found PowerPoint

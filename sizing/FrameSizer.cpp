@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/integer_text.h"
 #include "platform/utf8.h"
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 
 void FrameSizer::rightsize(const std::string& width, const std::string& height) {
     const platform::WindowHandle MyHandle = usableFrame();
@@ -50,7 +50,7 @@ std::string FrameSizer::notNumeric(char32_t key) {
 // copy nor one to change, and a frame whose thread the system reports as hung is left alone until
 // it answers again.
 platform::WindowHandle FrameSizer::usableFrame() {
-    const platform::WindowHandle frame = platform::findPowerPointFrame(windows_);
+    const platform::WindowHandle frame = findPowerPointFrame(windows_);
     return frame && !windows_.isMinimised(frame) && !windows_.isHung(frame) ? frame : 0;
 }
 

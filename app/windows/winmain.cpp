@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
+#include "app/OnlyCopy.h"
 #include "app/Vantrel.h"
-#include "platform/single_instance.h"
-#include "platform/win32/services/single_instance.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/trace.h"
+#include "platform/win32/services/win32_trace.h"
 #include "platform/win32/win32_platform.h"
 
 namespace {
@@ -25,7 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // run as administrator beside a copy that is not, says so first.
     win32::Win32Trace trace;
     win32::Win32InstanceLock lock;
-    return platform::runAsOnlyCopy(
+    return runAsOnlyCopy(
         lock,
         trace,
         [](const std::string& text) { tellUser(text, MB_ICONINFORMATION | MB_SETFOREGROUND); },

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/timer.h"
+
 namespace sim {
 
 void SimClock::start(platform::Timer& timer) { arm(timer); }

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/timers.h"
+#include "platform/clock.h"
 
 namespace sim {
 
 // A clock that moves only when told: advance() fires the timers that fall due, in time order.
 // Timers due at the same moment fire in the order they were armed.
-class SimClock : public platform::TimerScheduler {
+class SimClock : public platform::Clock {
 public:
     void start(platform::Timer& timer) override;
     void stop(platform::Timer& timer) override;

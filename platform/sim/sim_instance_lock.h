@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/single_instance.h"
+#include "platform/instance_lock.h"
 
 namespace sim {
 

@@ -5,9 +5,9 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_form_host.h"
-#include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_hotkey_registrar.h"
 #include "platform/sim/sim_keyboard_layout.h"
-#include "platform/sim/sim_profile.h"
+#include "platform/sim/sim_profile_file.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_trace.h"
 #include "platform/sim/sim_tray.h"
@@ -32,10 +32,10 @@ public:
     SimWindowSystem& windows() { return windows_; }
     SimFileSystem& files() { return files_; }
     SimShell& shell() { return shell_; }
-    SimProfile& profile() { return profile_; }
+    SimProfileFile& profile() { return profile_; }
     SimAutomation& automation() { return automation_; }
     SimWindowAutomation& windowAutomation() { return windowAutomation_; }
-    SimHotkeys& hotkeys() { return hotkeys_; }
+    SimHotkeyRegistrar& hotkeys() { return hotkeys_; }
     SimClock& clock() { return clock_; }
     SimTray& tray() { return tray_; }
     SimFormHost& host() { return host_; }
@@ -53,10 +53,10 @@ private:
     SimWindowSystem windows_;
     SimFileSystem files_;
     SimShell shell_{files_};
-    SimProfile profile_{files_};
+    SimProfileFile profile_{files_};
     SimAutomation automation_;
     SimWindowAutomation windowAutomation_{windows_};
-    SimHotkeys hotkeys_;
+    SimHotkeyRegistrar hotkeys_;
     SimClock clock_;
     SimTray tray_;
     SimFormHost host_{tray_};

@@ -30,18 +30,18 @@ bool isMainWindowOfTheProgram(HWND window);
 // "TaskbarCreated") are let through the window's message filter once it exists
 // (Win32WindowMessageFilter), so that a copy run as administrator still receives them.
 //
-//   handler              takes                                        passes on
-//   Win32Application     "Vantrel.ShowInstance" (another start)       -
-//   Win32Hotkeys         WM_HOTKEY                                    -
-//   Win32Timers          WM_TIMER                                     -
-//   Win32Tray            the icon's callback, its own menu message,   -
-//                        "TaskbarCreated"
-//   Win32KeyboardLayout  -                                            WM_INPUTLANGCHANGE, once
-//                                                                     heard
-//   Win32FormHost        WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
-//   (after the others)   WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
-//                        WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,
-//                        the controls' messages
+//   handler                takes                                        passes on
+//   Win32Application       "Vantrel.ShowInstance" (another start)       -
+//   Win32HotkeyRegistrar   WM_HOTKEY                                    -
+//   Win32Clock             WM_TIMER                                     -
+//   Win32Tray              the icon's callback, its own menu message,   -
+//                          "TaskbarCreated"
+//   Win32KeyboardLayout    -                                            WM_INPUTLANGCHANGE, once
+//                                                                       heard
+//   Win32FormHost          WM_ACTIVATE, WM_GETDPISCALEDSIZE,            everything else, to the
+//   (after the others)     WM_DPICHANGED, WM_SETTINGCHANGE,             window's default handling
+//                          WM_SYSCOLORCHANGE, WM_DESTROY, WM_NCDESTROY,
+//                          the controls' messages
 class MainWindow {
 public:
     HWND handle() const { return handle_; }

@@ -23,8 +23,9 @@ std::string systemText(DWORD code) {
     return utf8;
 }
 
-std::string lastErrorText(const std::string& what) {
-    const DWORD code = GetLastError();
+std::string lastErrorText(const std::string& what) { return errorText(what, GetLastError()); }
+
+std::string errorText(const std::string& what, DWORD code) {
     const std::string sentence = systemText(code);
     return what + " failed: " + (sentence.empty() ? "no text" : sentence) + " (error " +
            std::to_string(code) + ")";

@@ -9,7 +9,9 @@ namespace win32 {
 // none.
 std::string systemText(DWORD code);
 
-// "<what> failed: <the system's text> (error <code>)", for the last error of this thread.
+// "<what> failed: <the system's text> (error <code>)".
+std::string errorText(const std::string& what, DWORD code);
+// The same for the last error of this thread.
 std::string lastErrorText(const std::string& what);
 
 }  // namespace win32

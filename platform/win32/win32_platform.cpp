@@ -19,7 +19,7 @@ Win32Platform::Win32Platform()
                 automation_,
                 windowAutomation_,
                 hotkeys_,
-                timers_,
+                clock_,
                 tray_,
                 host_,
                 trace_,

@@ -1,20 +1,20 @@
 #pragma once
 #include "platform/platform.h"
-#include "platform/win32/services/application.h"
+#include "platform/win32/services/win32_application.h"
 #include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
-#include "platform/win32/form/form_host.h"
-#include "platform/win32/services/hotkeys.h"
-#include "platform/win32/services/keyboard_layout.h"
+#include "platform/win32/form/win32_form_host.h"
+#include "platform/win32/services/win32_hotkey_registrar.h"
+#include "platform/win32/services/win32_keyboard_layout.h"
 #include "platform/win32/main_window.h"
-#include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
-#include "platform/win32/services/timers.h"
-#include "platform/win32/services/trace.h"
-#include "platform/win32/services/tray.h"
-#include "platform/win32/services/window_message_filter.h"
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_profile_file.h"
+#include "platform/win32/services/win32_shell.h"
+#include "platform/win32/services/win32_clock.h"
+#include "platform/win32/services/win32_trace.h"
+#include "platform/win32/services/win32_tray.h"
+#include "platform/win32/services/win32_window_message_filter.h"
+#include "platform/win32/services/win32_window_system.h"
 
 namespace win32 {
 
@@ -40,11 +40,11 @@ private:
     Win32Trace trace_;
     Win32WindowSystem windows_{trace_};
     Win32Shell shell_;
-    Win32Profile profile_;
+    Win32ProfileFile profile_;
     com::Win32Automation automation_;
     com::Win32WindowAutomation windowAutomation_;
-    Win32Hotkeys hotkeys_{mainWindow_};
-    Win32Timers timers_{mainWindow_};
+    Win32HotkeyRegistrar hotkeys_{mainWindow_};
+    Win32Clock clock_{mainWindow_};
     Win32Tray tray_{mainWindow_, trace_};
     Win32KeyboardLayout keyboard_{mainWindow_};
     Win32WindowMessageFilter messageFilter_{mainWindow_};

@@ -7,7 +7,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "testing/standin_server/standin_clsid.h"
-#include "testing/win32/host.h"
+#include "testing/probe/host.h"
 
 namespace standin {
 namespace {

@@ -23,7 +23,8 @@ public:
 // The model's application object as the server offers it. Its control object (get "StandIn")
 // also answers "CallStamps" (text), "Frequency" (ticks per second) and "ProcessId"; its
 // "ClearLog" clears the stamps too; "CloseByUser", "HangFrame" and "HangLookup" (milliseconds),
-// "MaximiseFrame" and "RestoreFrame" go to the server's commands. Everything else goes to the model unchanged.
+// "MaximiseFrame" and "RestoreFrame" go to the server's commands. Everything else goes to the model
+// unchanged.
 platform::AutomationRef makeServerApplication(platform::AutomationRef modelApplication,
                                               CallStamps& stamps, ServerCommands& commands);
 

@@ -12,7 +12,7 @@
 #include "testing/standin_server/registration.h"
 #include "testing/standin/document_windows.h"
 #include "testing/standin_server/server_messages.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace standin {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/automation.h"
 #include "platform/geometry.h"
 #include "platform/window_system.h"
-#include "testing/win32/child_process.h"
+#include "testing/probe/child_process.h"
 
 namespace standin {
 
@@ -14,8 +14,8 @@ namespace standin {
 // object (or the whole test process) goes away, and waits until that very process is the
 // running "PowerPoint.Application" (with --late-table-entry: until its document window hands out
 // its application). What the stand-in registered is removed once it has ended.
-// The calling thread needs a win32::com::ComApartment. The header names no Windows type, so tests can use
-// it as they are.
+// The calling thread needs a win32::com::ComApartment. The header names no Windows type, so tests
+// can use it as they are.
 class StandInLauncher {
 public:
     using Milliseconds = std::chrono::milliseconds;

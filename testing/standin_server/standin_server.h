@@ -16,9 +16,9 @@
 
 namespace standin {
 
-// The stand-in PowerPoint on the thread that makes it, which needs a win32::com::ComApartment: the model
-// behind the application object in the running-object table, and the frame window, on a thread
-// of its own, following the model, whose document windows hand out the DocumentWindow object
+// The stand-in PowerPoint on the thread that makes it, which needs a win32::com::ComApartment: the
+// model behind the application object in the running-object table, and the frame window, on a
+// thread of its own, following the model, whose document windows hand out the DocumentWindow object
 // (or what the options say instead). With --late-table-entry the application enters the table
 // only when the frame first loses the activation, as Office's does.
 //

@@ -31,13 +31,14 @@
 #include "platform/win32/text.h"
 #include "testing/standin_server/registration.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/child_process.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/host.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/skip_reasons.h"
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/child_process.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/host.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/skip_reasons.h"
+#include "testing/probe/throwaway_machine.h"
+#include "testing/probe/vantrel_exe.h"
 #include "tests/case_names.h"
 
 namespace {
@@ -143,7 +144,7 @@ protected:
         probe::removeInsideScratch(folder_);
         fs::create_directories(folder_);
         fs::copy_file(fs::u8path(VT_FIELD_CHECK_EXE), folder_ / "VantrelFieldCheck.exe");
-        fs::copy_file(fs::u8path(VT_VANTREL_EXE), folder_ / "Vantrel.exe");
+        fs::copy_file(fs::u8path(probe::vantrelExe()), folder_ / "Vantrel.exe");
         registration_ = std::make_unique<PowerPointRegistration>();
     }
 

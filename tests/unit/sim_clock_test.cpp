@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/timer.h"
+
 namespace {
 
 using platform::Timer;

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/win32/form/form_host.h"
+#include "platform/win32/form/win32_form_host.h"
 
 namespace win32 {
 

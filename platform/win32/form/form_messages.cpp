@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "platform/hotkey_field.h"
-#include "platform/win32/form/form_host.h"
+#include "platform/win32/form/win32_form_host.h"
 #include "platform/win32/form/painting.h"
 #include "platform/win32/text.h"
 

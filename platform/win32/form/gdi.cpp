@@ -1,6 +1,6 @@
 #include "platform/win32/form/gdi.h"
 
-#include "platform/win32/form/resource_ids.h"
+#include "platform/win32/text.h"
 
 namespace win32 {
 
@@ -30,32 +30,18 @@ HBRUSH GdiCache::brush(platform::Colour colour) {
     return brush.get();
 }
 
-namespace {
-int resourceOf(platform::PictureId id) {
-    switch (id) {
-        case platform::PictureId::PowerPointLogo: return IDB_PPTLOGO;
-        case platform::PictureId::Spy: return IDB_SPY;
-        case platform::PictureId::AutoResize: return IDB_AUTORESIZE;
-        case platform::PictureId::Save: return IDB_SAVE;
-        case platform::PictureId::None: break;
-    }
-    return 0;
-}
-}  // namespace
-
-HBITMAP GdiCache::picture(platform::PictureId id) {
-    const int resource = resourceOf(id);
-    if (resource == 0) return nullptr;
-    auto it = pictures_.find(id);
+HBITMAP GdiCache::picture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto it = pictures_.find(name);
     if (it == pictures_.end()) {
         // A missing resource stays null, and is not looked up again.
         HANDLE image = LoadImageW(GetModuleHandleW(nullptr),
-                                  MAKEINTRESOURCEW(resource),
+                                  widen(name).c_str(),
                                   IMAGE_BITMAP,
                                   0,
                                   0,
                                   LR_CREATEDIBSECTION);
-        it = pictures_.emplace(id, GdiObject<HBITMAP>(static_cast<HBITMAP>(image))).first;
+        it = pictures_.emplace(name, GdiObject<HBITMAP>(static_cast<HBITMAP>(image))).first;
     }
     return it->second.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 
 #include <windows.h>
 
@@ -19,12 +20,12 @@ public:
     HFONT font(int pixelHeight);
     HBRUSH brush(platform::Colour colour);
     // Null when the program was built without that picture.
-    HBITMAP picture(platform::PictureId id);
+    HBITMAP picture(const std::string& name);
 
 private:
     std::map<int, GdiObject<HFONT>> fonts_;
     std::map<platform::Colour, GdiObject<HBRUSH>> brushes_;
-    std::map<platform::PictureId, GdiObject<HBITMAP>> pictures_;
+    std::map<std::string, GdiObject<HBITMAP>> pictures_;
 };
 
 }  // namespace win32

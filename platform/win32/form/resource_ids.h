@@ -1,7 +1,4 @@
 #pragma once
-// Shared by the resource script and the code that loads the resources.
+// Shared by the resource script and the code that loads the program's icon. The pictures are
+// resources named by the program, which the controls name in their appearance.
 #define IDI_APP 1
-#define IDB_PPTLOGO 101
-#define IDB_SPY 102
-#define IDB_AUTORESIZE 103
-#define IDB_SAVE 104

@@ -1,6 +1,6 @@
 #include "testing/bench/win32/clock.h"
 
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 #include <windows.h>
 

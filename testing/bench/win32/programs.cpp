@@ -1,5 +1,7 @@
 #include "testing/bench/win32/programs.h"
 
+#include "testing/probe/vantrel_exe.h"
+
 namespace bench {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr const char* TargetHeight = "720";
 
 }  // namespace
 
-Client vantrel() { return {"Vantrel", VT_VANTREL_EXE, {}, "TForm1"}; }
+Client vantrel() { return {"Vantrel", probe::vantrelExe(), {}, "TForm1"}; }
 
 Client bareClient() { return {"bare client", VT_BARE_CLIENT_EXE, {TargetWidth, TargetHeight}, ""}; }
 

@@ -14,8 +14,8 @@
 #include "testing/bench/win32/programs.h"
 #include "testing/bench/win32/window_tree_capture.h"
 #include "platform/errors.h"
-#include "testing/win32/program_process.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/program_process.h"
+#include "testing/probe/ui_probe.h"
 #include "testing/standin_server/standin_launcher.h"
 #include "platform/win32/text.h"
 

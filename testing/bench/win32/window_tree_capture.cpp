@@ -9,7 +9,7 @@
 
 #include "platform/win32/text.h"
 #include "testing/bench/win32/process_handle.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace bench {
 namespace {

@@ -35,8 +35,8 @@ struct Report {
 };
 
 // The report as one Markdown document: the introduction, a table of the facts, one table row per
-// question, and what was done afterwards. Any text is safe in a cell: its own lines, bars and angle brackets
-// are kept as text, and the hidden folders' paths are replaced wherever they stand.
+// question, and what was done afterwards. Any text is safe in a cell: its own lines, bars and angle
+// brackets are kept as text, and the hidden folders' paths are replaced wherever they stand.
 std::string markdown(const Report& report);
 
 // The text with each hidden folder's path, and every path inside it, starting with what the

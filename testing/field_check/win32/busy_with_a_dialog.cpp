@@ -8,11 +8,12 @@
 #include "platform/scope_exit.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/dialog_opener.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/ui_probe.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 namespace {
@@ -48,11 +49,11 @@ std::string closeDialog(HWND dialog, const DialogOpener& opener) {
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     if (probe::waitUntil(closed, cleanupWait(CloseWait)))
         return "closed by WM_CLOSE; Show returned " + opener.show().value.toText() + " after " +
-               milliseconds(msSince(start)) + " (" + opener.show().text() + ")";
+               milliseconds(probe::msSince(start)) + " (" + opener.show().text() + ")";
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     if (probe::waitUntil(closed, cleanupWait(CloseWait)))
         return "not closed by WM_CLOSE; closed by IDCANCEL; Show returned " +
-               opener.show().value.toText() + " after " + milliseconds(msSince(start));
+               opener.show().value.toText() + " after " + milliseconds(probe::msSince(start));
     return "closed neither by WM_CLOSE nor by IDCANCEL within " +
            std::to_string(2 * CloseWait.count()) + " s";
 }
@@ -108,8 +109,9 @@ void busyWithADialog(Session& session, Row& row) {
             "state could not be made here");
         return;
     }
-    row.answers.push_back("PowerPoint's modal window (class \"" + classOf(dialog) + "\", \"" +
-                          textOf(dialog) + "\") was shown " + milliseconds(msSince(opened)) +
+    row.answers.push_back("PowerPoint's modal window (class \"" +
+                          probe::className(reinterpret_cast<probe::Window>(dialog)) + "\", \"" +
+                          textOf(dialog) + "\") was shown " + milliseconds(probe::msSince(opened)) +
                           " after the call");
 
     row.done.push_back(
@@ -126,7 +128,7 @@ void busyWithADialog(Session& session, Row& row) {
 
     const auto tickStart = std::chrono::steady_clock::now();
     const StatusPoll::Tick busy = poll.tick(polled, shown);
-    const double tickMs = msSince(tickStart);
+    const double tickMs = probe::msSince(tickStart);
     for (const std::string& line : session.parts.traced())
         row.answers.push_back("the status tick traced \"" + line + "\"");
     row.answers.push_back("the status tick: " + outcomeText(busy.outcome) + " in " +
@@ -136,7 +138,7 @@ void busyWithADialog(Session& session, Row& row) {
     const auto pressStart = std::chrono::steady_clock::now();
     const std::vector<std::string> pressed = session.parts.press(app, true);
     row.answers.push_back(
-        "the press: " + milliseconds(msSince(pressStart)) +
+        "the press: " + milliseconds(probe::msSince(pressStart)) +
         (pressed.empty() ? ", nothing traced" : ", traced \"" + pressed.front() + "\""));
 
     row.done.push_back("closed the dialog: WM_CLOSE to it, and IDCANCEL if that was not enough");

@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/win32/services/com/com_apartment.h"
 #include "testing/field_check/win32/interruption.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 

@@ -4,7 +4,7 @@
 
 #include "platform/errors.h"
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/slide_show.h"
 
@@ -77,7 +77,7 @@ std::vector<std::string> endSession(Session& session) {
         }
     const std::chrono::milliseconds wait = cleanupWait(ExitWait);
     if (session.powerPoint.waitForExit(wait))
-        done.push_back("PowerPoint ended " + milliseconds(msSince(asked)) +
+        done.push_back("PowerPoint ended " + milliseconds(probe::msSince(asked)) +
                        " after it was asked to");
     else if (closing())
         done.push_back("PowerPoint was asked to end; the console's close left " +

@@ -8,12 +8,12 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/field_check/report/figures.h"
 #include "testing/field_check/win32/document_window.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/focus_window.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -53,7 +53,7 @@ TableWatch watchTable(DWORD powerPoint) {
         ++watch.looks;
         if (processOf(GetForegroundWindow()) == powerPoint) ++watch.powerPointInFront;
         watch.application = fromTable(watch.failure);
-        watch.ms = msSince(start);
+        watch.ms = probe::msSince(start);
         if (watch.application || Clock::now() - start >= TableWait || !pause(TableLookEvery))
             return watch;
     }

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/focus_window.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -55,7 +55,7 @@ ForegroundPress pressFromAnotherWindow(Session& session, const std::string& name
     };
     std::vector<Change> changes;
     for (;;) {
-        const double ms = msSince(start);
+        const double ms = probe::msSince(start);
         show = showOf(session.deck);
         if (show.slide && !started) started = ms;
         const std::string foreground = foregroundOf(session, own, show);

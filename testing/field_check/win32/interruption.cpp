@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 namespace {

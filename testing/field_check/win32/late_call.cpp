@@ -9,7 +9,7 @@
 #include "platform/win32/services/com/scoped_variant.h"
 #include "platform/win32/services/com/variant_conversion.h"
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/hresult_text.h"
 
 namespace fieldcheck {
@@ -38,7 +38,7 @@ CallOutcome lateCall(IDispatch* object, const std::string& name, CallKind kind,
     CallOutcome outcome;
     const auto start = std::chrono::steady_clock::now();
     const auto done = [&] {
-        outcome.ms = msSince(start);
+        outcome.ms = probe::msSince(start);
         return outcome;
     };
     // The arguments in the reversed order IDispatch expects.

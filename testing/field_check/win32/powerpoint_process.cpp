@@ -2,9 +2,9 @@
 
 #include "platform/errors.h"
 #include "platform/win32/text.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 
 namespace fieldcheck {
 
@@ -33,7 +33,7 @@ PowerPointProcess::PowerPointProcess(const std::wstring& program) {
     id_ = info.dwProcessId;
 }
 
-double PowerPointProcess::msSinceStart() const { return msSince(started_); }
+double PowerPointProcess::msSinceStart() const { return probe::msSince(started_); }
 
 bool PowerPointProcess::running() const {
     return WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/window_search.h"
 
@@ -28,7 +28,7 @@ ShowHistory watch(const platform::AutomationRef& deck, DWORD powerPoint, std::ve
     ShowHistory history;
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
-        const ShowHistory::Look look{msSince(start), showOf(deck)};
+        const ShowHistory::Look look{probe::msSince(start), showOf(deck)};
         history.looks.push_back(look);
         for (HWND window : topLevelWindowsOf(powerPoint))
             if (std::find(seen.begin(), seen.end(), window) == seen.end()) {
@@ -95,7 +95,7 @@ PressOutcome pressAndLook(Session& session, const platform::AutomationRef& deck,
     const std::vector<HWND> shown = topLevelWindowsOf(powerPoint);
     const auto start = std::chrono::steady_clock::now();
     outcome.traced = step();
-    outcome.ms = msSince(start);
+    outcome.ms = probe::msSince(start);
     outcome.after = watch(deck, powerPoint, shown);
     outcome.windowsAfter = slideShowWindows(session.application, ignored);
     return outcome;

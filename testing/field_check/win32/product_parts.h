@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/automation.h"
-#include "platform/timers.h"
+#include "platform/clock.h"
 #include "platform/trace.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_window_system.h"
 #include "powerpoint/CallInFlight.h"
 #include "powerpoint/SlideStepper.h"
 #include "powerpoint/StatusPoll.h"
@@ -33,7 +33,7 @@ private:
 // The poll leaves PowerPoint alone for half a second after a tick, and for a while after it was
 // busy, by its clock. The check makes its ticks back to back: each reading of this clock is a
 // second after the last, as the poll's timer would have it. It starts no timers.
-class SecondsApart final : public platform::TimerScheduler {
+class SecondsApart final : public platform::Clock {
 public:
     void start(platform::Timer&) override {}
     void stop(platform::Timer&) override {}

@@ -14,7 +14,7 @@
 #include <windows.h>
 
 #include "platform/errors.h"
-#include "platform/powerpoint_frame.h"
+#include "powerpoint/PowerPointFrame.h"
 #include "platform/scope_exit.h"
 #include "platform/win32/form/window_dpi.h"
 #include "testing/field_check/report/figures.h"
@@ -23,6 +23,7 @@
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -55,7 +56,8 @@ std::string sizeText(const platform::Rect& r) {
 
 // The show's window as the system has it.
 std::string windowFacts(HWND window) {
-    std::string text = "class \"" + classOf(window) + "\", title \"" + textOf(window) + "\"";
+    std::string text = "class \"" + probe::className(reinterpret_cast<probe::Window>(window)) +
+                       "\", title \"" + textOf(window) + "\"";
     text += ", styles " + hexText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)));
     text += ", extended styles " +
             hexText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
@@ -149,8 +151,7 @@ struct Lookup {
 // is put back where it was.
 Lookup lookUpAndRightsize(Session& session, HWND show, HWND frame) {
     Lookup lookup;
-    HWND const found =
-        reinterpret_cast<HWND>(platform::findPowerPointFrame(session.parts.windows()));
+    HWND const found = reinterpret_cast<HWND>(findPowerPointFrame(session.parts.windows()));
     lookup.foundShow = found && found == show;
     lookup.found = nameOf(found, show, frame);
     lookup.text = "Vantrel's frame lookup found " + lookup.found;
@@ -184,7 +185,8 @@ void runShow(Session& session, const ShowKind& kind, HWND frame, Row& row) {
     }
     HWND show = reinterpret_cast<HWND>(static_cast<std::intptr_t>(state.window.value_or(0)));
     if (!IsWindow(show)) show = nullptr;
-    const std::string showClass = show ? classOf(show) : std::string();
+    const std::string showClass =
+        show ? probe::className(reinterpret_cast<probe::Window>(show)) : std::string();
     row.answers.push_back(prefix + "SlideShowWindow.HWND " +
                           hexText(static_cast<std::uint64_t>(state.window.value_or(0))) + ": " +
                           (show ? windowFacts(show) : "no window of the system's"));
@@ -231,7 +233,7 @@ void showInAWindow(Session& session, Row& row) {
         "with PowerPoint's frame at 1000 x 650, for each kind of show: set the deck's "
         "SlideShowSettings.ShowType, ran the show (Run), read the window SlideShowWindow.HWND "
         "names and SlideShowWindow's Left, Top, Width and Height, listed PowerPoint's windows, "
-        "looked for the frame as Vantrel does (platform::findPowerPointFrame) and made one "
+        "looked for the frame as Vantrel does (findPowerPointFrame) and made one "
         "rightsize with Vantrel's FrameSizer (nothing saved), put that window back, ended the "
         "show (View.Exit)");
     // However the row ends, the deck's show type and the frame are as they were.

@@ -5,7 +5,7 @@
 
 #include "platform/win32/form/window_dpi.h"
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
@@ -49,7 +49,7 @@ std::string rightsize(Session& session, HWND frame, bool toTarget = true) {
     const auto start = std::chrono::steady_clock::now();
     session.parts.sizer().rightsize(std::to_string(Width), std::to_string(Height));
     const bool sized = waitFor([&] { return atTarget(frame); }, toTarget ? SettleWait : 500ms);
-    const double ms = msSince(start);
+    const double ms = probe::msSince(start);
     std::string text = looked(frame);
     text += sized ? " after " + milliseconds(ms) : ", " + milliseconds(ms) + " after it";
     for (const std::string& line : session.parts.traced()) text += "; traced \"" + line + "\"";

@@ -13,7 +13,7 @@
 #include "platform/win32/services/com/call_waker.h"
 #include "testing/bench/report/summary.h"
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/hresult_text.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/late_call.h"
@@ -74,7 +74,7 @@ template <class Work>
 double timed(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return msSince(start);
+    return probe::msSince(start);
 }
 
 struct Figures {

@@ -18,14 +18,14 @@
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
 #include "testing/field_check/report/figures.h"
-#include "testing/field_check/win32/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "testing/field_check/win32/foreground_press.h"
 #include "testing/field_check/win32/interruption.h"
 #include "testing/field_check/win32/questions.h"
 #include "testing/field_check/win32/slide_show.h"
 #include "testing/field_check/win32/window_search.h"
-#include "testing/win32/program_process.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/program_process.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -116,7 +116,7 @@ std::string pressAndWatch(const Combination& combination, const platform::Automa
     return combination.name() + " pressed through SendInput on slide " + std::to_string(from) +
            ": " + state.text() +
            (state.slide && *state.slide != from
-                ? " after " + milliseconds(msSince(start))
+                ? " after " + milliseconds(probe::msSince(start))
                 : ", " + std::to_string(StepWait.count()) + " s later");
 }
 
@@ -127,7 +127,7 @@ std::string endVantrel(probe::ProgramProcess& vantrel) {
     const Clock::time_point asked = Clock::now();
     const std::chrono::milliseconds wait = cleanupWait(EndWait);
     if (window && vantrel.waitForExit(wait))
-        return "Vantrel ended " + milliseconds(msSince(asked)) + " after WM_CLOSE";
+        return "Vantrel ended " + milliseconds(probe::msSince(asked)) + " after WM_CLOSE";
     vantrel.kill();
     return window
                ? "Vantrel did not end within " + milliseconds(static_cast<double>(wait.count())) +
@@ -178,13 +178,13 @@ void vantrelItself(Session& session, Row& row) {
         row.meaning.push_back("Vantrel did not come up beside PowerPoint here");
         return;
     }
-    const double windowMs = msSince(started);
+    const double windowMs = probe::msSince(started);
     std::string status;
     const bool found =
         waitFor([&] { return (status = statusLineOf(window)).rfind("Found ", 0) == 0; }, FoundWait);
     row.answers.push_back("its window came up after " + milliseconds(windowMs) +
                           "; its status line read \"" + status + "\"" +
-                          (found ? " " + milliseconds(msSince(started)) + " after the start"
+                          (found ? " " + milliseconds(probe::msSince(started)) + " after the start"
                                  : " " + std::to_string(FoundWait.count()) + " s after the start") +
                           ", its presentation line \"" + presentationLineOf(window) + "\"");
 

@@ -4,6 +4,7 @@
 
 #include "platform/win32/text.h"
 #include "testing/field_check/report/figures.h"
+#include "testing/probe/ui_probe.h"
 
 namespace fieldcheck {
 namespace {
@@ -63,12 +64,6 @@ DWORD processOf(HWND window) {
     return id;
 }
 
-std::string classOf(HWND window) {
-    wchar_t name[256] = {};
-    GetClassNameW(window, name, 256);
-    return win32::narrow(name);
-}
-
 HWND topLevelWindowOf(DWORD processId, const wchar_t* className) {
     Search search{processId, className, nullptr, nullptr};
     EnumWindows(&matchClass, reinterpret_cast<LPARAM>(&search));
@@ -82,8 +77,9 @@ std::vector<HWND> topLevelWindowsOf(DWORD processId) {
 }
 
 std::string windowText(HWND window) {
-    return hexText(reinterpret_cast<std::uintptr_t>(window)) + " \"" + classOf(window) + "\" \"" +
-           textOf(window) + "\"";
+    return hexText(reinterpret_cast<std::uintptr_t>(window)) + " \"" +
+           probe::className(reinterpret_cast<probe::Window>(window)) + "\" \"" + textOf(window) +
+           "\"";
 }
 
 std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className) {

@@ -23,7 +23,6 @@ std::vector<HWND> descendantsOfClass(HWND parent, const wchar_t* className);
 // captioned one its frame owns; null if none.
 HWND modalWindowOf(DWORD processId, HWND frame);
 DWORD processOf(HWND window);
-std::string classOf(HWND window);
 // The window's text by WM_GETTEXT, waiting at most that long for a hung window's thread.
 std::string textOf(HWND window, std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 platform::Rect rectOf(HWND window);

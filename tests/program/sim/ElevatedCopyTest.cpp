@@ -4,7 +4,7 @@
 #include "tests/program/sim/VantrelFixture.h"
 
 #include "platform/sim/sim_instance_lock.h"
-#include "platform/single_instance.h"
+#include "app/OnlyCopy.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(OneCopyAtATime, OnlyTheFirstCopyRunsAndAnElevatedStartBesideANormalCopySays
         sim::SimTrace trace;
         std::vector<std::string> told;
         int runs = 0;
-        const int exitCode = platform::runAsOnlyCopy(
+        const int exitCode = runAsOnlyCopy(
             lock,
             trace,
             [&](const std::string& text) {
@@ -147,7 +147,7 @@ public:
 
     // Its exit code; whether it made a copy of its own is in ranProgram.
     int run() {
-        return platform::runAsOnlyCopy(
+        return runAsOnlyCopy(
             lock_,
             trace,
             [this](const std::string& text) { told.push_back(text); },

@@ -3,8 +3,8 @@
 // keyboard, and hotkeys on extended keys.
 #include <oleacc.h>
 
-#include "testing/win32/accessibility.h"
-#include "testing/win32/typing_window.h"
+#include "testing/probe/accessibility.h"
+#include "testing/probe/typing_window.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "testing/win32/accessibility.h"
-#include "testing/win32/debug_output.h"
-#include "testing/win32/host.h"
+#include "testing/probe/accessibility.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/host.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "platform/win32/form/screen_dpi.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
-#include "testing/win32/closed_mutex.h"
-#include "testing/win32/debug_output.h"
-#include "testing/win32/embedded_resources.h"
+#include "testing/probe/closed_mutex.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/embedded_resources.h"
 #include "testing/standin_server/standin_process.h"
-#include "tests/elapsed.h"
+#include "testing/probe/elapsed.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST_F(ModernWindowsTest, AStartThatMayNotOpenTheLockAsksTheCopyToComeBackAndEnd
     probe::ProgramProcess later(probe::vantrelExe());
     ASSERT_TRUE(probe::waitUntil([&] { return !later.running(); }, 10s))
         << "the start went on as a copy of its own";
-    std::cout << "the later start ended after " << msSince(started) << " ms\n";
+    std::cout << "the later start ended after " << probe::msSince(started) << " ms\n";
     EXPECT_EQ(later.exitCode(), 0u);
     EXPECT_TRUE(probe::waitUntil([&] { return windows.requestsToTheCopy() == 1; }, 2s))
         << windows.requestsToTheCopy();

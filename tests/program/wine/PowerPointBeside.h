@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 #include "tests/program/wine/VantrelApp.h"
 
 const std::string FoundLine =

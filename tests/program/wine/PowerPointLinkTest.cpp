@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "platform/win32/services/com/win32_automation.h"
-#include "testing/win32/debug_output.h"
+#include "testing/probe/debug_output.h"
 #include "tests/case_names.h"
-#include "tests/elapsed.h"
+#include "testing/probe/elapsed.h"
 #include "tests/powerpoint_calls.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
@@ -229,7 +229,7 @@ TEST_P(NotYetInTheTable, APowerPointIsFoundThroughItsWindowAndStepped) {
     if (!probe::bringToForeground(ppt.frame())) GTEST_SKIP() << HotkeysNotFromAnotherProgram;
     EXPECT_TRUE(probe::waitUntil([&] { return statusLine(app) == FoundLine; }, ProgramLimit))
         << statusLine(app);
-    std::cout << "not yet in the table: Vantrel showed \"Found\" " << msSince(started)
+    std::cout << "not yet in the table: Vantrel showed \"Found\" " << probe::msSince(started)
               << " ms after the stand-in was up\n";
     EXPECT_TRUE(app.waitForText(DeckLine));
 

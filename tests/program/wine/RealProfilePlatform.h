@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/sim/sim_platform.h"
-#include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
-#include "testing/win32/scratch.h"
+#include "platform/win32/services/win32_profile_file.h"
+#include "platform/win32/services/win32_shell.h"
+#include "testing/probe/scratch.h"
 
 // The program on the simulated platform, except that settings files are real files in a scratch
 // Documents folder, read and written by the system's profile functions.
@@ -47,7 +47,7 @@ private:
     std::filesystem::path documents_;
     sim::SimPlatform sim_;
     ScratchShell shell_;
-    win32::Win32Profile profile_;
+    win32::Win32ProfileFile profile_;
     platform::Platform platform_{sim_.application(),
                                  sim_.windows(),
                                  shell_,

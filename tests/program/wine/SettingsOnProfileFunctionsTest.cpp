@@ -10,8 +10,8 @@
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/win32/services/profile.h"
-#include "testing/win32/scratch.h"
+#include "platform/win32/services/win32_profile_file.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 

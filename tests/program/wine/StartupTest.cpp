@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include "platform/win32/handles.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/host.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/host.h"
+#include "testing/probe/scratch.h"
 #include "tests/program/wine/VantrelApp.h"
 
 namespace {

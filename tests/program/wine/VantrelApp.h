@@ -9,15 +9,15 @@
 #include <sstream>
 #include <string>
 
-#include "platform/win32/services/shell.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/program_process.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/skip_reasons.h"
-#include "testing/win32/throwaway_machine.h"
-#include "testing/win32/ui_probe.h"
-#include "testing/win32/vantrel_exe.h"
+#include "platform/win32/services/win32_shell.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/program_process.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/skip_reasons.h"
+#include "testing/probe/throwaway_machine.h"
+#include "testing/probe/ui_probe.h"
+#include "testing/probe/vantrel_exe.h"
 
 using namespace std::chrono_literals;
 

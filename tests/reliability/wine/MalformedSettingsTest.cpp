@@ -9,14 +9,14 @@
 #include "app/Unit1.h"
 #include "app/Vantrel.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_profile_file.h"
+#include "platform/win32/services/win32_shell.h"
 #include "tests/case_names.h"
 #include "tests/reliability/Utf16Bytes.h"
 #include "tests/reliability/wine/ByteText.h"
 #include "tests/program/wine/RealProfilePlatform.h"
 #include "tests/program/wine/VantrelApp.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 

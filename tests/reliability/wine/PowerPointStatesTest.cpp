@@ -6,7 +6,8 @@
 #include <functional>
 #include <iostream>
 
-#include "testing/win32/host.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/host.h"
 #include "tests/program/wine/PowerPointBeside.h"
 #include "tests/powerpoint_calls.h"
 
@@ -350,6 +351,36 @@ TEST_F(PowerPointStates, AMaximisedFrameIsRestoredAndSizedAtItsRestoredCorner) {
     EXPECT_TRUE(probe::waitUntil(sizedAndRestored, 4500ms)) << where();
     std::cout << "maximised later: restored and sized " << since(maximised).count()
               << " ms after it was maximised\n";
+}
+
+// What the system refuses of another program's window is traced, naming the call and the
+// window by the class the system keeps for it. Wine refuses to place the maximised frame
+// (SetWindowPlacement), so there the restore is traced; Windows places it, and no restore may be
+// traced at all.
+TEST_F(PowerPointStates, ARefusedRestoreIsTracedByTheCallAndTheFramesClass) {
+    const probe::DebugOutput output;
+    startPowerPoint({"--maximised"});
+    ASSERT_TRUE(ppt->frameMaximised());
+    startVantrel();
+    EXPECT_TRUE(probe::waitUntil([&] { return !ppt->frameMaximised(); }, 4500ms));
+    std::vector<std::string> restoring;
+    for (const std::string& line : output.linesOf(app->process().processId()))
+        if (line.rfind("Vantrel: Restoring ", 0) == 0) restoring.push_back(line);
+    for (const std::string& line : restoring) {
+        std::cout << "debug output: " << line;
+        EXPECT_EQ(line.rfind("Vantrel: Restoring a window of class \"pptFrameClass\" (", 0), 0u)
+            << line;
+        EXPECT_NE(line.find(") failed: "), std::string::npos) << line;
+    }
+    if (testsupport::underWine()) {
+        ASSERT_FALSE(restoring.empty());
+        EXPECT_EQ(restoring[0].rfind(
+                      "Vantrel: Restoring a window of class \"pptFrameClass\" (SetWindowPlacement) "
+                      "failed: ",
+                      0),
+                  0u)
+            << restoring[0];
+    }
 }
 
 // Held down, the combination's key repeats. Registered with MOD_NOREPEAT, Windows sends one

@@ -1,9 +1,9 @@
 // Save when the settings file cannot be written, through the real program: the error box names
 // the file, the unsaved state stays so the user can try again, nothing else is lost, and the next
 // Save after the cause is gone writes the file.
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/file_faults.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/file_faults.h"
+#include "testing/probe/scratch.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "testing/win32/process_resources.h"
+#include "testing/probe/process_resources.h"
 #include "tests/program/wine/PowerPointBeside.h"
 
 namespace {

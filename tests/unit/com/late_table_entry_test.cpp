@@ -19,10 +19,10 @@
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/services/com/win32_window_automation.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/message_pump.h"
+#include "testing/probe/message_pump.h"
 #include "platform/win32/handles.h"
-#include "testing/win32/ui_probe.h"
-#include "tests/elapsed.h"
+#include "testing/probe/ui_probe.h"
+#include "testing/probe/elapsed.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(LateTableEntry, ItEntersTheTableWhenItsFrameFirstLosesTheActivation) {
     if (!probe::bringToForeground(reinterpret_cast<probe::Window>(other.get())))
         GTEST_SKIP() << "the desktop refused the foreground to the test's window";
     EXPECT_TRUE(probe::waitUntil(inTheTable, 3s));
-    std::cout << "late table entry: in the running-object table " << msSince(left)
+    std::cout << "late table entry: in the running-object table " << probe::msSince(left)
               << " ms after the frame lost the activation\n";
 }
 
@@ -158,7 +158,7 @@ TEST(LateTableEntry, TheDocumentWindowsAnswerWhileTheComThreadIsHung) {
     });
     probe::waitUntil([] { return false; }, 500ms);  // the other call reaches the server and hangs
     std::vector<LRESULT> references;
-    long long longestMs = 0;
+    double longestMs = 0;
     for (int round = 0; round < 3; ++round)
         for (const probe::Window window : {pane, document}) {
             DWORD_PTR answer = 0;
@@ -170,7 +170,7 @@ TEST(LateTableEntry, TheDocumentWindowsAnswerWhileTheComThreadIsHung) {
                                                       SMTO_ABORTIFHUNG,
                                                       500,
                                                       &answer) != 0;
-            longestMs = std::max(longestMs, msSince(asked));
+            longestMs = std::max(longestMs, probe::msSince(asked));
             EXPECT_TRUE(answered);
             references.push_back(static_cast<LRESULT>(answer));
         }

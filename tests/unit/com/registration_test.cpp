@@ -14,9 +14,9 @@
 #include "platform/win32/text.h"
 #include "testing/standin_server/registration.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/child_process.h"
-#include "testing/win32/host.h"
-#include "testing/win32/skip_reasons.h"
+#include "testing/probe/child_process.h"
+#include "testing/probe/host.h"
+#include "testing/probe/skip_reasons.h"
 #include "platform/win32/handles.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/errors.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/ui_probe.h"
 
 namespace {
 

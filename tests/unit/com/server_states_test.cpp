@@ -17,10 +17,10 @@
 #include "platform/win32/services/com/com_apartment.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "testing/standin_server/standin_process.h"
-#include "testing/win32/host.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/ui_probe.h"
-#include "tests/elapsed.h"
+#include "testing/probe/host.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/ui_probe.h"
+#include "testing/probe/elapsed.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(ServerStates, AHangBlocksEveryCallUntilItEndsButNotTheFrame) {
     server.hang(1500ms);
 
     const Clock::time_point start = Clock::now();
-    std::atomic<long long> otherAnswered{-1};
+    std::atomic<double> otherAnswered{-1};
     std::atomic<bool> frameAnswered{false};
     std::thread other([&] {
         const win32::com::ComApartment apartment;
@@ -53,10 +53,10 @@ TEST(ServerStates, AHangBlocksEveryCallUntilItEndsButNotTheFrame) {
         const AutomationRef attached =
             win32::com::Win32Automation().findActiveObject("PowerPoint.Application");
         attached->getObject("StandIn")->get("ProcessId");
-        otherAnswered = msSince(start);
+        otherAnswered = probe::msSince(start);
     });
     EXPECT_EQ(app->get("Name"), Variant::text("Microsoft PowerPoint"));
-    const long long hung = msSince(start);
+    const double hung = probe::msSince(start);
     other.join();
     std::cout << "hang of 1500 ms: the hung call took " << hung
               << " ms; a control call made 300 ms in answered at " << otherAnswered << " ms\n";
@@ -104,12 +104,12 @@ TEST(ServerStates, BusyTurnsPowerPointsCallsAwayButNotTheControlObject) {
     }
     EXPECT_EQ(server.callLog(), logged);
 
-    long long answered = -1;
+    double answered = -1;
     EXPECT_TRUE(probe::waitUntil(
         [&] {
             try {
                 app->get("Name");
-                answered = msSince(start);
+                answered = probe::msSince(start);
                 return true;
             } catch (const AutomationError&) {
                 return false;
@@ -174,10 +174,10 @@ TEST(ServerStates, AFrameHangStopsTheWindowButNotTheCalls) {
     const Clock::time_point call = Clock::now();
     server.control()->call("OpenPresentation", {Variant::text("Second.pptx"), Variant::integer(3)});
     EXPECT_EQ(app->getObject("ActivePresentation")->get("Name"), Variant::text("Second.pptx"));
-    EXPECT_LT(msSince(call), 500);
+    EXPECT_LT(probe::msSince(call), 500);
 
     EXPECT_TRUE(probe::waitUntil([&] { return probe::answers(frame, 100ms); }, 3s));
-    const long long answered = msSince(start);
+    const double answered = probe::msSince(start);
     std::cout << "frame hang of 1500 ms: the frame answered again after " << answered << " ms\n";
     EXPECT_GE(answered, 1400);
     EXPECT_TRUE(probe::waitUntil(

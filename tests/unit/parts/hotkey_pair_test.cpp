@@ -4,7 +4,7 @@
 
 #include "hotkeys/HotkeyNames.h"
 #include "hotkeys/HotkeyPair.h"
-#include "platform/sim/sim_hotkeys.h"
+#include "platform/sim/sim_hotkey_registrar.h"
 #include "platform/sim/sim_keyboard_layout.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(HotkeyNames, NameTheKeyAsTheUserReadsIt) {
 }
 
 TEST(HotkeyPair, RegistersNextAsOneAndPreviousAsTwo) {
-    sim::SimHotkeys registrar;
+    sim::SimHotkeyRegistrar registrar;
     sim::SimKeyboardLayout keyboard;
     HotkeyPair pair(registrar, keyboard);
     const HotkeyPair::Taken taken = pair.registerBoth(CtrlAltN, ShiftF5);
@@ -134,7 +134,7 @@ TEST(HotkeyPair, TheNoteNamesEveryRegisteredCombinationThatTypesACharacter) {
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        sim::SimHotkeys registrar;
+        sim::SimHotkeyRegistrar registrar;
         sim::SimKeyboardLayout keyboard;
         keyboard.switchTo(c.layout, false);
         HotkeyPair pair(registrar, keyboard);
@@ -146,7 +146,7 @@ TEST(HotkeyPair, TheNoteNamesEveryRegisteredCombinationThatTypesACharacter) {
 // Only what the program holds takes a character away, and only a combination that can type is
 // asked about.
 TEST(HotkeyPair, OnlyTheRegisteredCombinationsCountAndMenuKeysAreNotAsked) {
-    sim::SimHotkeys registrar;
+    sim::SimHotkeyRegistrar registrar;
     sim::SimKeyboardLayout keyboard;
     keyboard.switchTo(Polish, false);
     HotkeyPair pair(registrar, keyboard);

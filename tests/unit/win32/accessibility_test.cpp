@@ -2,7 +2,7 @@
 // before it in the window order, and the pictures that save named by their hint.
 #include <oleacc.h>
 
-#include "testing/win32/accessibility.h"
+#include "testing/probe/accessibility.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/system_functions.h"
 #include "platform/win32/text.h"
-#include "testing/win32/vantrel_exe.h"
+#include "testing/probe/vantrel_exe.h"
 
 namespace {
 

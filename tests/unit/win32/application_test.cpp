@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/timers.h"
-#include "platform/win32/services/single_instance.h"
+#include "platform/timer.h"
+#include "platform/win32/services/win32_instance_lock.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(ApplicationTest, MessageBoxesAreCentredOnTheScreenAndKeepTimersRunning) {
     create();
     host.showWindow();
     SetWindowPos(main.handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    platform::Timer timer("Timer2", timers);
+    platform::Timer timer("Timer2", clock);
     int ticks = 0;
     RECT boxRect{};
     std::string boxTitle;
@@ -47,7 +47,7 @@ TEST_F(ApplicationTest, AnExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn)
     button.onClick = [] { throw std::runtime_error("'' is not a valid integer value"); };
     create();
     host.showWindow();
-    platform::Timer timer("Timer1", timers);
+    platform::Timer timer("Timer1", clock);
     std::string reported;
     timer.onTimer = [&] {
         HWND box = FindWindowW(L"#32770", L"Calvetta V2.4");

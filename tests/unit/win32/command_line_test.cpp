@@ -8,7 +8,7 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "testing/win32/child_process.h"
+#include "testing/probe/child_process.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // child and watch what it does to the folder.
 #include <gtest/gtest.h>
 
-#include "platform/win32/services/shell.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/throwaway_machine.h"
+#include "platform/win32/services/win32_shell.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/throwaway_machine.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 
 #include "platform/errors.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_shell.h"
 #include "platform/win32/text.h"
-#include "testing/win32/child_process.h"
-#include "testing/win32/documents_folder.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/scratch.h"
-#include "testing/win32/throwaway_machine.h"
+#include "testing/probe/child_process.h"
+#include "testing/probe/documents_folder.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/scratch.h"
+#include "testing/probe/throwaway_machine.h"
 #include "tests/case_names.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/sim/ini_format.h"
 #include "platform/win32/text.h"
 #include "tests/case_names.h"
-#include "testing/win32/scratch.h"
+#include "testing/probe/scratch.h"
 
 // The two kernel32 profile functions, declared here so this test needs no system header.
 extern "C" {

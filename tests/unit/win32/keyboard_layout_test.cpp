@@ -2,7 +2,7 @@
 // own United States table whatever the X keyboard is (an X keyboard changed to type "ń" on
 // AltGr+N still gave nothing for Ctrl+Alt+N), so only that layout is seen here; AltGr letters
 // and dead keys are not.
-#include "platform/win32/services/keyboard_layout.h"
+#include "platform/win32/services/win32_keyboard_layout.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

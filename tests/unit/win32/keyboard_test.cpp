@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/win32/form/extended_keys.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

@@ -7,16 +7,17 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/Pictures.h"
 #include "platform/hotkey_field.h"
 #include "platform/sim/sim_trace.h"
-#include "platform/win32/services/application.h"
-#include "platform/win32/form/form_host.h"
-#include "platform/win32/services/hotkeys.h"
+#include "platform/win32/services/win32_application.h"
+#include "platform/win32/form/win32_form_host.h"
+#include "platform/win32/services/win32_hotkey_registrar.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/timers.h"
-#include "platform/win32/services/tray.h"
-#include "testing/win32/message_pump.h"
+#include "platform/win32/services/win32_clock.h"
+#include "platform/win32/services/win32_tray.h"
+#include "testing/probe/message_pump.h"
 
 // The shell's notification area as the tests see it: what the tray told it, and refusals.
 class RecordingNotificationArea final : public win32::NotificationArea {
@@ -79,7 +80,7 @@ protected:
         hotkey.appearance.tabOrder = 1;
         hotkey.onChange = [this] { ++hotkeyChanges; };
         picture.appearance.bounds = {4, 4, 22, 22};
-        picture.appearance.picture = platform::PictureId::Save;
+        picture.appearance.picture = SavePicture;
         picture.appearance.tabStop = true;
         picture.appearance.tabOrder = 3;
         picture.setHint("Save values to C:\\Vantrel.ini");
@@ -117,8 +118,8 @@ protected:
     } drain;
     win32::MainWindow main;
     win32::Win32Application application{main};
-    win32::Win32Timers timers{main};
-    win32::Win32Hotkeys hotkeys{main};
+    win32::Win32Clock clock{main};
+    win32::Win32HotkeyRegistrar hotkeys{main};
     RecordingNotificationArea shell;
     sim::SimTrace trace;
     win32::Win32Tray tray{main, trace, shell};

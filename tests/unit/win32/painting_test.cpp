@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/Pictures.h"
 #include "platform/controls.h"
 #include "platform/win32/form/painting.h"
 
@@ -77,7 +78,7 @@ TEST(PaintingTest, APictureThatSavesShowsTheFocusRectangleOnlyWhereFocusCuesShow
     Control bar{"Panel12", ControlKind::Panel, nullptr};
     bar.appearance.background = 0x464646;
     Control picture{"Image2", ControlKind::Picture, &bar};
-    picture.appearance.picture = platform::PictureId::Save;
+    picture.appearance.picture = SavePicture;
     picture.appearance.tabStop = true;
     win32::GdiCache gdi;
     const win32::ColourScheme colours;

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/win32/services/profile.h"
-#include "platform/win32/services/shell.h"
+#include "platform/win32/services/win32_profile_file.h"
+#include "platform/win32/services/win32_shell.h"
 #include "platform/win32/text.h"
-#include "platform/win32/services/trace.h"
-#include "testing/win32/debug_output.h"
-#include "testing/win32/message_pump.h"
-#include "testing/win32/scratch.h"
+#include "platform/win32/services/win32_trace.h"
+#include "testing/probe/debug_output.h"
+#include "testing/probe/message_pump.h"
+#include "testing/probe/scratch.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(ShellTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
 
 TEST(ProfileTest, RoundTripOnANonAsciiPath) {
     win32::Win32Shell shell;
-    win32::Win32Profile profile;
+    win32::Win32ProfileFile profile;
     const std::string folder = scratch() + "vt Jürgen 日本\\Vantrel";
     ASSERT_TRUE(shell.createDirectories(folder));
     const std::string file = folder + "\\Vantrel.ini";
@@ -92,7 +92,7 @@ TEST(ProfileTest, RoundTripOnANonAsciiPath) {
 }
 
 TEST(ProfileTest, LongValuesAreCutAtTheProfileLimit) {
-    win32::Win32Profile profile;
+    win32::Win32ProfileFile profile;
     const std::string file = scratch() + "vt_long_value.ini";
     const std::string value(3000, '7');
     ASSERT_TRUE(profile.writeString(file, "PowerPoint", "width", value));
@@ -102,7 +102,7 @@ TEST(ProfileTest, LongValuesAreCutAtTheProfileLimit) {
 }
 
 TEST(ProfileTest, WritingIntoAMissingFolderIsRefused) {
-    win32::Win32Profile profile;
+    win32::Win32ProfileFile profile;
     const std::string file = scratch() + "vt no such folder\\deeper\\Vantrel.ini";
     EXPECT_FALSE(profile.writeString(file, "PowerPoint", "key1", "78"));
 }

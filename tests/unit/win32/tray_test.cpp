@@ -5,7 +5,7 @@
 
 #include "platform/win32/form/app_icon.h"
 #include "platform/win32/fixed_names.h"
-#include "testing/win32/ui_probe.h"
+#include "testing/probe/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

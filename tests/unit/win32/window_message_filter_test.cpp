@@ -3,9 +3,9 @@
 // copy run as administrator receives them from the shell and a later start is not seen here.
 #include "platform/errors.h"
 #include "platform/win32/fixed_names.h"
-#include "platform/win32/services/single_instance.h"
-#include "platform/win32/services/window_message_filter.h"
-#include "testing/win32/ui_probe.h"
+#include "platform/win32/services/win32_instance_lock.h"
+#include "platform/win32/services/win32_window_message_filter.h"
+#include "testing/probe/ui_probe.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

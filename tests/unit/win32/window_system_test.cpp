@@ -4,7 +4,7 @@
 #include <iostream>
 #include <thread>
 
-#include "platform/win32/services/window_system.h"
+#include "platform/win32/services/win32_window_system.h"
 #include "tests/unit/win32/main_window_fixture.h"
 
 namespace {

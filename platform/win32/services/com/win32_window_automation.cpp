@@ -15,7 +15,7 @@
 namespace win32::com {
 namespace {
 
-// oleacc is loaded the first time a window's object model is taken, and stays: a PowerPoint found
+// oleacc is loaded the first time a window's object model is taken, and stays: a program found
 // in the running-object table never needs it, and the program's start does not pay for the DLL.
 decltype(&ObjectFromLresult) objectFromLresult() {
     static const Module oleacc(
