@@ -20,24 +20,27 @@ struct DescendantSearch {
     HWND found = nullptr;
 };
 
-// A class name is read from the system's own records: the window is sent nothing.
-BOOL CALLBACK matchClass(HWND window, LPARAM search) {
-    auto* s = reinterpret_cast<DescendantSearch*>(search);
+// A window's class name, read from the system's own records: the window is sent nothing. Empty
+// when it cannot be read.
+std::wstring classOf(HWND window) {
     wchar_t name[256];
     const int length = GetClassNameW(window, name, 256);
-    if (length <= 0 || s->className != std::wstring(name, static_cast<std::size_t>(length)))
-        return TRUE;
+    return length > 0 ? std::wstring(name, static_cast<std::size_t>(length)) : std::wstring();
+}
+
+BOOL CALLBACK matchClass(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<DescendantSearch*>(search);
+    const std::wstring name = classOf(window);
+    if (name.empty() || name != s->className) return TRUE;
     s->found = window;
     return FALSE;
 }
 
-// What a trace line calls a window: by its class, which the system keeps without asking the
-// window.
+// What a trace line calls a window: by its class, which asks the window nothing.
 std::string windowOfClass(HWND window) {
-    wchar_t name[256];
-    const int length = GetClassNameW(window, name, 256);
-    if (length <= 0) return "a window of unknown class";
-    return "a window of class \"" + narrow(name, static_cast<std::size_t>(length)) + "\"";
+    const std::wstring name = classOf(window);
+    if (name.empty()) return "a window of unknown class";
+    return "a window of class \"" + narrow(name) + "\"";
 }
 
 }  // namespace
