@@ -12,7 +12,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/win32/services/com/win32_automation.h"
 #include "platform/win32/fixed_names.h"
 #include "platform/win32/handles.h"
@@ -80,11 +80,6 @@ std::string read(const fs::path& file) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 fs::path userProfile() {
@@ -225,8 +220,8 @@ std::string lineOf(const std::string& row, const std::string& start) {
 
 // Neither the user's profile nor the check's folder, which lies inside it here, is named.
 void expectNoPrivatePaths(const std::string& report, const fs::path& checkFolder) {
-    EXPECT_NOT_IN(lowered(report), lowered(userProfile().u8string()));
-    EXPECT_NOT_IN(lowered(report), lowered(checkFolder.u8string()));
+    EXPECT_NOT_IN(platform::lowerAscii(report), platform::lowerAscii(userProfile().u8string()));
+    EXPECT_NOT_IN(platform::lowerAscii(report), platform::lowerAscii(checkFolder.u8string()));
     EXPECT_NOT_IN(report, testsupport::underWine() ? "users\\" : "Users\\");
 }
 
